@@ -1,0 +1,12 @@
+# The Debian packages the build and the tests need, sourced by the other scripts.
+BUILD_PACKAGES=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
+    zlib1g-dev libpng-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+TEST_PACKAGES=(
+    clang libclang-rt-14-dev
+    imagemagick
+    xvfb xauth
+)

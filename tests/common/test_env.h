@@ -1,0 +1,20 @@
+// The private folders a test binary runs in.
+#pragma once
+
+#include <string>
+
+namespace testenv {
+
+// The folder created for this test binary; XDG_DATA_HOME and XDG_CONFIG_HOME point below it.
+const std::string& PrivateRoot();
+
+// A fresh empty folder below PrivateRoot(), named after the hint.
+std::string MakeTempDir(const std::string& hint);
+
+// Reads a whole file as bytes; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
+// Writes bytes to a file, replacing it; false when it cannot be written.
+bool WriteFile(const std::string& path, const std::string& bytes);
+
+}  // namespace testenv
