@@ -1,0 +1,26 @@
+// The build body: expands the grammar of a picture's settings and either draws the raster picture
+// into the image or writes the VRML scene beside the document and hands it to the viewer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "document/picture_settings.h"
+#include "engine/build_checkpoint.h"
+
+struct IImage;
+
+inline constexpr std::int32_t kBuildDone = 0;
+inline constexpr std::int32_t kBuildFailed = -1;
+
+// Opens a written scene file with the desktop's viewer; the build does not look at the result.
+using ShellOpenFunction = std::function<bool(const std::string& path)>;
+
+// Runs one build on the calling thread: kBuildDone, or kBuildFailed for an expansion over the limit,
+// an invalid command string, a zero denominator, a stop asked through the task, or a scene build of a
+// document without a path name. `image` is borrowed (the raster build draws into it; a scene build
+// does not touch it). `pathName` is the document's path; the scene goes to it with the extension
+// ".wrl". `shellOpen` is called with the scene's file name once the scene has been written.
+std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const std::string& pathName,
+                          CBuildCheckpoint& task, const ShellOpenFunction& shellOpen);

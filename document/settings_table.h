@@ -1,0 +1,39 @@
+// The settings table: each row binds a member of the picture settings to a key of the document file,
+// and two loops over the rows load or save all of them.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "document/picture_settings.h"
+#include "document/settings_store.h"
+
+enum class SettingKind { Text, Integer, Real, StringList };
+
+// Where a row's value lives inside the settings object.
+using SettingMember =
+    std::variant<std::string CPictureSettings::*, LONG CPictureSettings::*, DWORD CPictureSettings::*,
+                 double CPictureSettings::*, std::vector<std::string> CPictureSettings::*>;
+
+struct CSettingEntry {
+    const char* key;
+    SettingKind kind;
+    const char* defaultText;
+    LONG defaultInt;
+    double defaultReal;
+    SettingMember member;
+};
+
+inline constexpr int kDocumentSettingsCount = 22;
+
+// The document's table, built on first use and never changed.
+const CSettingEntry* DocumentSettingsTable();
+
+// Fills the bound members from the store, rows last to first; a missing key gives the row's default.
+bool LoadSettings(CSettingsStore& store, CPictureSettings& object, int count, const CSettingEntry* table);
+
+// Writes the bound members to the store, rows last to first. False as soon as one write fails (the
+// rows written before it stay written); the caller must not report such a save as done.
+bool SaveSettings(CSettingsStore& store, const CPictureSettings& object, int count,
+                  const CSettingEntry* table);
