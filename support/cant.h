@@ -16,17 +16,19 @@ void ReportCant(HRESULT code, const char* call);
 void ReportCantMessage(const char* call);
 
 // Evaluates an HRESULT call; reports it when it failed; yields the result.
-#define CANT_HR(call)                                          \
-    ([&]() -> HRESULT {                                        \
-        const HRESULT cant_result_ = (call);                   \
-        if (FAILED(cant_result_)) ReportCant(cant_result_, #call); \
-        return cant_result_;                                   \
+#define CANT_HR(call)                        \
+    ([&]() -> HRESULT {                      \
+        const HRESULT cant_result_ = (call); \
+        if (FAILED(cant_result_))            \
+            ReportCant(cant_result_, #call); \
+        return cant_result_;                 \
     }())
 
 // Evaluates a call whose zero or false result means failure; reports it; yields it as a bool.
-#define CANT_BOOL(call)                                  \
-    ([&]() -> bool {                                     \
-        const bool cant_ok_ = static_cast<bool>(call);   \
-        if (!cant_ok_) ReportCantMessage(#call);          \
-        return cant_ok_;                                 \
+#define CANT_BOOL(call)                                \
+    ([&]() -> bool {                                   \
+        const bool cant_ok_ = static_cast<bool>(call); \
+        if (!cant_ok_)                                 \
+            ReportCantMessage(#call);                  \
+        return cant_ok_;                               \
     }())

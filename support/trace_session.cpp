@@ -1,0 +1,27 @@
+#include "support/module_paths.h"
+#include "support/paths.h"
+#include "support/trace.h"
+#include "support/trace_writer.h"
+
+namespace {
+
+constexpr const char* kBannerLine = "########################################";
+
+}  // namespace
+
+BOOL StartTracing(HINSTANCE instance, int mode, const std::string& fileTemplate) {
+    SetTraceNames(PathFileName(GetLongModulePath(instance)), fileTemplate);
+    SetTraceMode(mode);
+    SetTraceLevel(2);
+    CTraceWriter& banner = GetBannerWriter();
+    banner.Write(kBannerLine).TraceEnd();
+    banner.TraceTime().TraceName().Write("Start Tracing").TraceEnd();
+    return TRUE;
+}
+
+void StopTracing() {
+    CTraceWriter& banner = GetBannerWriter();
+    banner.TraceTime().TraceName().Write("Stop Tracing").TraceEnd();
+    banner.Write(kBannerLine).TraceEnd();
+    SetTraceNames("", "");
+}

@@ -1,0 +1,88 @@
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/cant.h"
+#include "support/trace.h"
+#include "tests/support/trace_capture.h"
+
+namespace {
+
+// The time stamp every record starts with: "HH:MM:SS DD.MM.YYYY".
+const std::string kStamp = R"(\d\d:\d\d:\d\d \d\d\.\d\d\.\d{4})";
+
+HRESULT FailingCall() {
+    return E_FAIL;
+}
+
+using TraceRecord = TraceCapture;
+
+TEST_F(TraceRecord, ErrorAndMessageRecordsAreExact) {
+    SetTraceNames("liborvimage.so", "");
+    SetTraceMode(TRACE_DEBUGGER);
+    TraceError(MakeHresult(0x80040100), "Can't %s !", "imgSrc->GetSize(&sizeSrc)");
+    TraceMessage("Can't %s !", "WriteInt(szTemplEntry, strs.GetCount())");
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_TRUE(std::regex_match(
+        outputs[0], std::regex(kStamp + "   liborvimage\\.so   80040100 - Error while FormatMessage   "
+                                        "Can't imgSrc->GetSize\\(&sizeSrc\\) ! \n ")))
+        << outputs[0];
+    EXPECT_TRUE(std::regex_match(
+        outputs[1], std::regex(kStamp + "   liborvimage\\.so     Can't "
+                                        "WriteInt\\(szTemplEntry, strs\\.GetCount\\(\\)\\) ! \n ")))
+        << outputs[1];
+}
+
+TEST_F(TraceRecord, CantMacrosReportTheCallAsWrittenAndPassTheResultOn) {
+    SetTraceNames("x", "");
+    SetTraceMode(TRACE_DEBUGGER);
+    EXPECT_EQ(CANT_HR(FailingCall()), E_FAIL);
+    EXPECT_EQ(CANT_HR(S_FALSE), S_FALSE);
+    EXPECT_FALSE(CANT_BOOL(1 + 1 == 3));
+    EXPECT_TRUE(CANT_BOOL(true));
+    ASSERT_EQ(outputs.size(), 2u);
+    const std::string failText = SystemErrorText(E_FAIL);
+    EXPECT_NE(outputs[0].find("   x   " + failText + "   Can't FailingCall() ! \n "), std::string::npos)
+        << outputs[0];
+    EXPECT_NE(outputs[1].find("   x     Can't 1 + 1 == 3 ! \n "), std::string::npos) << outputs[1];
+}
+
+TEST_F(TraceRecord, NoSinkOrDisabledChannelShowsNothing) {
+    SetTraceMode(TRACE_DEBUGGER);
+    SetTraceMode(7);  // not a mode: the debugger sink stays
+    SetTraceLevel(-1);
+    TraceMessage("dropped: level below every channel");
+    SetTraceLevel(2);
+    TraceMessage("kept");
+    SetTraceMode(TRACE_NONE);
+    TraceError(E_FAIL, "dropped: no sink");
+    EXPECT_EQ(CANT_HR(FailingCall()), E_FAIL);
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_NE(outputs[0].find("No Initialized     kept \n "), std::string::npos) << outputs[0];
+}
+
+TEST_F(TraceRecord, MessageIsKeptUpToTheLimitAndCutBeyondIt) {
+    SetTraceNames("n", "");
+    SetTraceMode(TRACE_DEBUGGER);
+    const std::string whole(kTraceMessageLimit, 'm');
+    TraceMessage("%s", whole.c_str());
+    TraceMessage("%s!", whole.c_str());
+    const char* noFormat = nullptr;
+    TraceMessage(noFormat);
+    ASSERT_EQ(outputs.size(), 3u);
+    const std::string tail = "   n     " + whole + " \n ";
+    EXPECT_EQ(outputs[0].substr(outputs[0].size() - tail.size()), tail);
+    EXPECT_EQ(outputs[1].substr(outputs[1].size() - tail.size()), tail);
+    EXPECT_TRUE(std::regex_match(outputs[2], std::regex(kStamp + "   n      \n "))) << outputs[2];
+}
+
+TEST(SystemErrorText, KnownCodesHaveTextsAndOthersTheFallback) {
+    EXPECT_EQ(SystemErrorText(MakeHresult(0x80040100)), "80040100 - Error while FormatMessage");
+    EXPECT_EQ(SystemErrorText(MakeHresult(0xDEADBEEF)), "deadbeef - Error while FormatMessage");
+    EXPECT_EQ(SystemErrorText(ENOENT), "No such file or directory");
+    EXPECT_EQ(SystemErrorText(REGDB_E_CLASSNOTREG), "The class is not registered.");
+    EXPECT_EQ(SystemErrorText(E_FAIL).find("Error while FormatMessage"), std::string::npos);
+}
+
+}  // namespace
