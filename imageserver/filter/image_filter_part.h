@@ -1,0 +1,25 @@
+// CImageFilterPart: the IImageFilter interface of OrvDib, neighbourhood filters.
+// The object, its image state and its other interfaces are reached through Dib()
+// (imageserver/core/orv_dib.h).
+#pragma once
+
+#include "imageserver/core/orv_interface.h"
+#include "imageserver/interfaces/i_image_filter.h"
+
+class CImageFilterPart : public COrvInterface<IImageFilter> {
+  public:
+    HRESULT BlurGauss3() override;
+    HRESULT BlurMean3() override;
+    HRESULT BlurGauss5() override;
+    HRESULT BlurMean5() override;
+    HRESULT Median3() override;
+    HRESULT Median5() override;
+    HRESULT SharpenSoft4() override;
+    HRESULT SharpenSoft8() override;
+    HRESULT Sharpen4() override;
+    HRESULT Sharpen8() override;
+
+  protected:
+    CImageFilterPart() = default;
+    ~CImageFilterPart() = default;
+};

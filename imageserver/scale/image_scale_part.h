@@ -1,0 +1,25 @@
+// CImageScalePart: the IImageScale interface of OrvDib, rotation, resizing, borders and cropping.
+// The object, its image state and its other interfaces are reached through Dib()
+// (imageserver/core/orv_dib.h).
+#pragma once
+
+#include "imageserver/core/orv_interface.h"
+#include "imageserver/interfaces/i_image_scale.h"
+
+class CImageScalePart : public COrvInterface<IImageScale> {
+  public:
+    HRESULT RotateClockwise(IImage* src) override;
+    HRESULT RotateCounterClockwise(IImage* src) override;
+    HRESULT CreateResizedSmooth(IImage* src, int cx, int cy) override;
+    HRESULT CreateResized(IImage* src, int cx, int cy) override;
+    HRESULT AddBorder(IImage* src, COLORREF clr, int left, int top, int right, int bottom) override;
+    HRESULT Crop(IImage* src, RECT rect) override;
+    HRESULT Enlarge(IImage* src, int nScale) override;
+    HRESULT Reduce(IImage* src, int nScale) override;
+    HRESULT ReduceBytes(IImage* src, int nScale) override;
+    HRESULT EnlargeBytes(IImage* src, int nScale) override;
+
+  protected:
+    CImageScalePart() = default;
+    ~CImageScalePart() = default;
+};
