@@ -1,0 +1,37 @@
+#include "imageserver/core/dib_state.h"
+
+#include "imageserver/core/dib_memory.h"
+
+void CDibState::Clear() {
+    m_pPalette.reset();
+    DibFree(m_pInfo);
+    DibFree(m_pBits);
+    m_pInfo = nullptr;
+    m_pBits = nullptr;
+}
+
+void CDibState::Adopt(BITMAPINFO* info, BYTE* bits) {
+    Clear();
+    m_pInfo = info;
+    m_pBits = info == nullptr ? nullptr : bits;
+}
+
+void CDibState::Release(BITMAPINFO** info, BYTE** bits) {
+    *info = m_pInfo;
+    *bits = m_pBits;
+    m_pPalette.reset();
+    m_pInfo = nullptr;
+    m_pBits = nullptr;
+}
+
+int CDibState::Depth() const {
+    if (BitCount() == 16)
+        return Header().biCompression == BI_BITFIELDS ? 16 : 15;
+    return BitCount();
+}
+
+BYTE* CDibState::Rows() const {
+    if (m_pBits != nullptr)
+        return m_pBits;
+    return reinterpret_cast<BYTE*>(m_pInfo) + sizeof(BITMAPINFOHEADER) + DibTableBytes(Header());
+}

@@ -1,0 +1,35 @@
+// CPaletteLookup: a nearest-colour cache over 32,768 cells of 15-bit colour. A cell keeps the index
+// found for the first colour that fell into it. Built when a conversion or palette operation starts,
+// dropped when it ends.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/bitmap.h"
+
+class CPaletteLookup {
+  public:
+    // Clears all cells and copies the palette's entries (at most 256 are read).
+    CPaletteLookup(const PALETTEENTRY* entries, std::uint32_t count);
+
+    // The nearest entry (smallest squared red-green-blue distance, first one on a tie), through the
+    // cell of the colour.
+    std::uint32_t NearestIndex(COLORREF clr);
+
+    static constexpr std::uint32_t CellOf(COLORREF clr) {
+        return (GetRValue(clr) >> 3) | ((GetGValue(clr) >> 3) << 5) | ((GetBValue(clr) >> 3) << 10);
+    }
+
+  private:
+    struct Cell {
+        BYTE index;
+        BYTE valid;
+    };
+    Cell m_cells[32768];
+    PALETTEENTRY m_entries[256];
+    std::uint32_t m_count;
+};
+
+// The nearest-entry rule shared by the cache and the uncached query: the first entry of smallest
+// squared distance; an exact match ends the search. 0 for an empty palette.
+std::uint32_t NearestPaletteEntry(const PALETTEENTRY* entries, std::uint32_t count, COLORREF clr);

@@ -1,0 +1,36 @@
+#include "imageserver/server/orv_image_app.h"
+
+#include "platform/module_path.h"
+#include "support/trace.h"
+
+namespace {
+
+// Constructed when the library is loaded, destroyed when it is unloaded.
+COrvImageApp g_theApp;
+
+HINSTANCE OwnModule() {
+    return GetModuleHandleFromAddress(reinterpret_cast<const void*>(&OrvImageApp));
+}
+
+}  // namespace
+
+COrvImageApp& OrvImageApp() {
+    return g_theApp;
+}
+
+COrvImageApp::COrvImageApp() {
+    StartTracing(OwnModule(), TRACE_NONE, std::string());
+    m_startup = Startup();
+}
+
+COrvImageApp::~COrvImageApp() {
+    if (SUCCEEDED(m_startup))
+        Shutdown();
+    StopTracing();
+}
+
+HRESULT COrvImageApp::Startup() {
+    return S_OK;
+}
+
+void COrvImageApp::Shutdown() {}

@@ -1,0 +1,34 @@
+// CImageValuesPart: the IImageValues interface of OrvDib, pixel values, colours and contours.
+// The object, its image state and its other interfaces are reached through Dib()
+// (imageserver/core/orv_dib.h).
+#pragma once
+
+#include "imageserver/core/orv_interface.h"
+#include "imageserver/interfaces/i_image_values.h"
+
+class CImageValuesPart : public COrvInterface<IImageValues> {
+  public:
+    HRESULT GetColor(COLORREF* clr, int x, int y) override;
+    HRESULT GetColorRow(int y, COLORREF* clrs, int xStart, int xEnd) override;
+    HRESULT GetColorRowAll(int y, COLORREF* clrs) override;
+    HRESULT GetValueColumn(int x, int* values, int yStart, int yEnd) override;
+    HRESULT GetValueColumnAll(int x, int* values) override;
+    HRESULT GetValue(int* value, int x, int y) override;
+    HRESULT GetValueRow(int y, int* values, int xStart, int xEnd) override;
+    HRESULT GetValueRowAll(int y, int* values) override;
+    HRESULT ValuesToColors(COLORREF* clrs, const int* values, int count) override;
+    HRESULT ColorOnValue(COLORREF* clr, int value) override;
+    HRESULT ColorsToValues(int* values, const COLORREF* clrs, int count) override;
+    HRESULT ValueOnColor(int* value, COLORREF clr) override;
+    HRESULT SetValue(int x, int y, int value) override;
+    HRESULT SetValueRow(int y, const int* values, int xStart, int xEnd) override;
+    HRESULT SetValueRowAll(int y, const int* values) override;
+    HRESULT SetColor(int x, int y, COLORREF clr) override;
+    HRESULT SetColorRow(int y, const COLORREF* clrs, int xStart, int xEnd) override;
+    HRESULT SetColorRowAll(int y, const COLORREF* clrs) override;
+    HRESULT TraceContour(COLORREF clr, int* count, POINT** points) override;
+
+  protected:
+    CImageValuesPart() = default;
+    ~CImageValuesPart() = default;
+};
