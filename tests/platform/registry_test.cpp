@@ -1,0 +1,224 @@
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/registry.h"
+#include "tests/common/test_env.h"
+
+namespace {
+
+using testenv::ReadFile;
+using testenv::WriteFile;
+
+// Every test gets a store of its own.
+class Registry : public testing::Test {
+  protected:
+    void SetUp() override {
+        const char* old = std::getenv("XDG_DATA_HOME");
+        m_oldDataHome = old ? old : "";
+        m_dataHome = testenv::MakeTempDir("registry");
+        setenv("XDG_DATA_HOME", m_dataHome.c_str(), 1);
+    }
+    void TearDown() override { setenv("XDG_DATA_HOME", m_oldDataHome.c_str(), 1); }
+
+    std::string StorePath() const { return m_dataHome + "/tendril/registry.reg"; }
+
+    static HKEY Create(HKEY parent, const char* path, DWORD* disposition = nullptr) {
+        HKEY key = nullptr;
+        EXPECT_EQ(RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                                  &key, disposition),
+                  ERROR_SUCCESS)
+            << path;
+        return key;
+    }
+
+    static void SetString(HKEY key, const char* name, const std::string& text) {
+        EXPECT_EQ(RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                                 static_cast<DWORD>(text.size() + 1)),
+                  ERROR_SUCCESS);
+    }
+
+    static std::string QueryString(HKEY root, const char* path, const char* name) {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(root, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return "<no key>";
+        char buffer[256] = {};
+        DWORD size = sizeof buffer;
+        DWORD type = 0;
+        const LONG status =
+            RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+        RegCloseKey(key);
+        if (status != ERROR_SUCCESS)
+            return "<error " + std::to_string(status) + ">";
+        return type == REG_SZ && size > 0 && buffer[size - 1] == '\0' ? std::string(buffer, size - 1)
+                                                                      : "<bad>";
+    }
+
+    std::string m_oldDataHome;
+    std::string m_dataHome;
+};
+
+constexpr const char* kServerKey = "CLSID\\{6D2F4B80-5E21-4B7A-8C3D-2F9A61E04D7B}\\InprocServer32";
+
+TEST_F(Registry, WritesTheRegFormatAndReadsItBack) {
+    EXPECT_EQ(RegistryFilePath(), StorePath());
+    DWORD disposition = 0;
+    HKEY key = Create(HKEY_CLASSES_ROOT, kServerKey, &disposition);
+    EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+    SetString(key, nullptr, "/opt/lib/a \"quoted\" \\ path.so");
+    SetString(key, "ThreadingModel", "Apartment");
+    SetString(key, "Two Lines", "one\ntwo");
+    const DWORD number = 0x1234abcd;
+    ASSERT_EQ(RegSetValueExA(key, "Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4),
+              ERROR_SUCCESS);
+    SetString(key, "threadingmodel", "Both");  // replaces, without regard to case
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    RegCloseKey(Create(HKEY_CLASSES_ROOT, kServerKey, &disposition));
+    EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+
+    EXPECT_EQ(ReadFile(StorePath()),
+              "Windows Registry Editor Version 5.00\n\n"
+              "[HKEY_CLASSES_ROOT\\CLSID]\n\n"
+              "[HKEY_CLASSES_ROOT\\CLSID\\{6D2F4B80-5E21-4B7A-8C3D-2F9A61E04D7B}]\n\n"
+              "[HKEY_CLASSES_ROOT\\CLSID\\{6D2F4B80-5E21-4B7A-8C3D-2F9A61E04D7B}\\InprocServer32]\n"
+              "@=\"/opt/lib/a \\\"quoted\\\" \\\\ path.so\"\n"
+              "\"ThreadingModel\"=\"Both\"\n"
+              "\"Two Lines\"=hex(1):6f,6e,65,0a,74,77,6f,00\n"
+              "\"Number\"=dword:1234abcd\n\n");
+
+    EXPECT_EQ(QueryString(HKEY_CLASSES_ROOT, kServerKey, ""), "/opt/lib/a \"quoted\" \\ path.so");
+    EXPECT_EQ(QueryString(HKEY_CLASSES_ROOT, "clsid\\{6d2f4b80-5e21-4b7a-8c3d-2f9a61e04d7b}\\INPROCSERVER32",
+                          "ThreadingModel"),
+              "Both");
+    EXPECT_EQ(QueryString(HKEY_CLASSES_ROOT, kServerKey, "Two Lines"), "one\ntwo");
+    EXPECT_EQ(QueryString(HKEY_CLASSES_ROOT, kServerKey, "Missing"),
+              "<error " + std::to_string(ERROR_FILE_NOT_FOUND) + ">");
+    EXPECT_EQ(QueryString(HKEY_CLASSES_ROOT, "CLSID\\Missing", ""), "<no key>");
+    EXPECT_EQ(QueryString(HKEY_CURRENT_USER, kServerKey, ""), "<no key>");
+}
+
+TEST_F(Registry, ReadsAFileWrittenByHand) {
+    ASSERT_TRUE(std::filesystem::create_directories(m_dataHome + "/tendril"));
+    ASSERT_TRUE(WriteFile(StorePath(),
+                          "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
+                          "; a comment\r\n"
+                          "[HKEY_CURRENT_USER\\Software\\Vantor]\r\n"
+                          "@=\"root\"\r\n"
+                          "\"Bytes\"=hex:01,02,\\\r\n  03\r\n"));
+    EXPECT_EQ(QueryString(HKEY_CURRENT_USER, "Software\\Vantor", nullptr), "root");
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Vantor", 0, KEY_READ, &key), ERROR_SUCCESS);
+    BYTE bytes[2];
+    DWORD size = sizeof bytes;
+    DWORD type = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "Bytes", nullptr, &type, bytes, &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, 3u);
+    size = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "Bytes", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_BINARY);
+    EXPECT_EQ(size, 3u);
+    EXPECT_EQ(RegSetValueExA(key, "x", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1), ERROR_ACCESS_DENIED);
+    RegCloseKey(key);
+}
+
+TEST_F(Registry, EnumeratesAndDeletesKeys) {
+    HKEY parent = Create(HKEY_CLASSES_ROOT, "OrvDib");
+    RegCloseKey(Create(parent, "CurVer"));
+    RegCloseKey(Create(parent, "clsid"));
+    RegCloseKey(Create(parent, "Beta\\Deep"));
+
+    std::vector<std::string> names;
+    char name[8];
+    DWORD length = sizeof name;
+    for (DWORD i = 0;
+         RegEnumKeyExA(parent, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+         ++i, length = sizeof name) {
+        EXPECT_EQ(length, std::strlen(name));
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Beta", "clsid", "CurVer"}));
+    EXPECT_EQ(RegEnumKeyExA(parent, 3, name, &length, nullptr, nullptr, nullptr, nullptr),
+              ERROR_NO_MORE_ITEMS);
+    length = 4;
+    EXPECT_EQ(RegEnumKeyExA(parent, 1, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+
+    EXPECT_EQ(RegDeleteKeyA(parent, "Beta"), ERROR_ACCESS_DENIED) << "a key with subkeys stays";
+    EXPECT_EQ(RegDeleteKeyA(parent, "Beta\\Deep"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKeyA(parent, "BETA"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKeyA(parent, "Beta"), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_CLASSES_ROOT, ""), ERROR_ACCESS_DENIED);
+    for (const char* child : {"CurVer", "clsid"}) EXPECT_EQ(RegDeleteKeyA(parent, child), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_CLASSES_ROOT, "OrvDib"), ERROR_SUCCESS);
+
+    // The handle outlives its key.
+    EXPECT_EQ(RegSetValueExA(parent, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1),
+              ERROR_KEY_DELETED);
+    EXPECT_EQ(RegCloseKey(parent), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(parent), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(ReadFile(StorePath()), "Windows Registry Editor Version 5.00\n\n");
+}
+
+TEST_F(Registry, NeverOverwritesAnUnparsableOrReadOnlyStore) {
+    ASSERT_TRUE(std::filesystem::create_directories(m_dataHome + "/tendril"));
+    for (const char* garbage :
+         {"not a registry file\n", "Windows Registry Editor Version 5.00\n\"x\"=\"y\"\n",
+          "Windows Registry Editor Version 5.00\n[HKEY_CLASSES_ROOT\\A]\n\"x\"=dword:1g\n"}) {
+        SCOPED_TRACE(garbage);
+        ASSERT_TRUE(WriteFile(StorePath(), garbage));
+        HKEY key = nullptr;
+        EXPECT_EQ(
+            RegCreateKeyExA(HKEY_CLASSES_ROOT, "A", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_BADDB);
+        EXPECT_EQ(key, nullptr);
+        EXPECT_EQ(RegOpenKeyExA(HKEY_CLASSES_ROOT, "A", 0, KEY_READ, &key), ERROR_BADDB);
+        EXPECT_EQ(RegDeleteKeyA(HKEY_CLASSES_ROOT, "A"), ERROR_BADDB);
+        EXPECT_EQ(ReadFile(StorePath()), garbage);
+    }
+
+    ASSERT_EQ(std::remove(StorePath().c_str()), 0);
+    RegCloseKey(Create(HKEY_CLASSES_ROOT, "Kept"));
+    const std::string before = ReadFile(StorePath());
+    ASSERT_EQ(chmod((m_dataHome + "/tendril").c_str(), 0555), 0);
+    HKEY key = nullptr;
+    EXPECT_EQ(
+        RegCreateKeyExA(HKEY_CLASSES_ROOT, "New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_ACCESS_DENIED);
+    ASSERT_EQ(chmod((m_dataHome + "/tendril").c_str(), 0755), 0);
+    EXPECT_EQ(ReadFile(StorePath()), before);
+}
+
+TEST_F(Registry, ConcurrentWritersLoseNoUpdate) {
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t) {
+        writers.emplace_back([t] {
+            for (int i = 0; i < 20; ++i) {
+                HKEY key = nullptr;
+                const std::string path = "Many\\" + std::to_string(t) + "-" + std::to_string(i);
+                if (RegCreateKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                    &key, nullptr) == ERROR_SUCCESS) {
+                    RegCloseKey(key);
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+    HKEY many = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CLASSES_ROOT, "Many", 0, KEY_READ, &many), ERROR_SUCCESS);
+    char name[32];
+    DWORD length = sizeof name;
+    EXPECT_EQ(RegEnumKeyExA(many, 79, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    length = sizeof name;
+    EXPECT_EQ(RegEnumKeyExA(many, 80, name, &length, nullptr, nullptr, nullptr, nullptr),
+              ERROR_NO_MORE_ITEMS);
+    RegCloseKey(many);
+}
+
+}  // namespace
