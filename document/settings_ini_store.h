@@ -16,7 +16,7 @@ class CIniSettingsStore final : public CSettingsStore {
     std::int32_t ReadInt(const std::string& key, std::int32_t& value) override;
     std::int32_t GetInt(const std::string& key, std::int32_t fallback) override;
     bool WriteInt(const std::string& key, std::int32_t value) override;
-    bool GetKeys(std::vector<std::string>& keys) override;
+    bool GetKeys(CStringList& keys) override;
 
   private:
     std::string m_strSection;

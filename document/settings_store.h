@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+#include "platform/framework_string.h"
 
 // At most this many characters of a stored text are read back.
 inline constexpr std::size_t kMaxSettingText = 1023;
@@ -19,7 +19,7 @@ class CSettingsStore {
     virtual std::int32_t GetInt(const std::string& key, std::int32_t fallback) = 0;
     virtual bool WriteInt(const std::string& key, std::int32_t value) = 0;
     // Replaces `keys` with the name of every key of the section, in file order.
-    virtual bool GetKeys(std::vector<std::string>& keys) = 0;
+    virtual bool GetKeys(CStringList& keys) = 0;
 
   protected:
     ~CSettingsStore() = default;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include "platform/framework_string.h"
 
 #include "document/settings_store.h"
 
-bool ReadStringList(CSettingsStore& store, const std::string& key, std::vector<std::string>& list);
-bool WriteStringList(CSettingsStore& store, const std::string& key, const std::vector<std::string>& list);
+bool ReadStringList(CSettingsStore& store, const std::string& key, CStringList& list);
+bool WriteStringList(CSettingsStore& store, const std::string& key, const CStringList& list);

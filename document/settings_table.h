@@ -4,7 +4,7 @@
 
 #include <string>
 #include <variant>
-#include <vector>
+#include "platform/framework_string.h"
 
 #include "document/picture_settings.h"
 #include "document/settings_store.h"
@@ -14,7 +14,7 @@ enum class SettingKind { Text, Integer, Real, StringList };
 // Where a row's value lives inside the settings object.
 using SettingMember =
     std::variant<std::string CPictureSettings::*, LONG CPictureSettings::*, DWORD CPictureSettings::*,
-                 double CPictureSettings::*, std::vector<std::string> CPictureSettings::*>;
+                 double CPictureSettings::*, CStringList CPictureSettings::*>;
 
 struct CSettingEntry {
     const char* key;
