@@ -7,6 +7,7 @@
 
 #include "platform/system_message.h"
 #include "support/trace_channel.h"
+#include "support/trace_lock.h"
 #include "support/trace_writer.h"
 
 namespace {
@@ -22,10 +23,16 @@ void FormatMessageText(char (&buffer)[kTraceMessageLimit + 1], const char* forma
 
 template <typename Step>
 void ForEachChannel(Step step) {
+    std::lock_guard guard(TraceLock());
     for (int number = 0; number < kChannelCount; ++number) step(*GetTraceChannel(number));
 }
 
 }  // namespace
+
+std::recursive_mutex& TraceLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
 
 CTraceChannel* GetTraceChannel(int number) {
     static std::array<std::unique_ptr<CTraceChannel>, kChannelCount> channels;
@@ -75,6 +82,7 @@ void TraceError(HRESULT code, const char* format, ...) {
     va_start(arguments, format);
     FormatMessageText(message, format, arguments);
     va_end(arguments);
+    std::lock_guard guard(TraceLock());
     GetErrorWriter()
         .TraceTime()
         .TraceName()
@@ -90,5 +98,6 @@ void TraceMessage(const char* format, ...) {
     va_start(arguments, format);
     FormatMessageText(message, format, arguments);
     va_end(arguments);
+    std::lock_guard guard(TraceLock());
     GetErrorWriter().TraceTime().TraceName().Write(" ").Write(message).TraceEnd();
 }

@@ -2,7 +2,7 @@
 // that build records on them. Each deliverable has its own copy of this state.
 //
 // Records: "time   name   system-text   message \n " for TraceError, "time   name     message \n " for
-// TraceMessage. Not thread-safe: callers must not trace from two threads at the same time.
+// TraceMessage. Records from several threads are serialised: each is built and handed to its sink whole.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "support/module_paths.h"
 #include "support/paths.h"
 #include "support/trace.h"
+#include "support/trace_lock.h"
 #include "support/trace_writer.h"
 
 namespace {
@@ -10,6 +11,7 @@ constexpr const char* kBannerLine = "########################################";
 }  // namespace
 
 BOOL StartTracing(HINSTANCE instance, int mode, const std::string& fileTemplate) {
+    std::lock_guard guard(TraceLock());
     SetTraceNames(PathFileName(GetLongModulePath(instance)), fileTemplate);
     SetTraceMode(mode);
     SetTraceLevel(2);
@@ -20,6 +22,7 @@ BOOL StartTracing(HINSTANCE instance, int mode, const std::string& fileTemplate)
 }
 
 void StopTracing() {
+    std::lock_guard guard(TraceLock());
     CTraceWriter& banner = GetBannerWriter();
     banner.TraceTime().TraceName().Write("Stop Tracing").TraceEnd();
     banner.Write(kBannerLine).TraceEnd();

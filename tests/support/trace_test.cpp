@@ -1,5 +1,6 @@
 #include <regex>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,21 @@ TEST_F(TraceRecord, MessageIsKeptUpToTheLimitAndCutBeyondIt) {
     EXPECT_EQ(outputs[0].substr(outputs[0].size() - tail.size()), tail);
     EXPECT_EQ(outputs[1].substr(outputs[1].size() - tail.size()), tail);
     EXPECT_TRUE(std::regex_match(outputs[2], std::regex(kStamp + "   n      \n "))) << outputs[2];
+}
+
+TEST_F(TraceRecord, RecordsFromTwoThreadsStayWhole) {
+    SetTraceNames("n", "");
+    SetTraceMode(TRACE_DEBUGGER);
+    auto trace = [](char thread) {
+        for (int i = 0; i < 500; ++i) TraceMessage("%c%d", thread, i);
+    };
+    std::thread first(trace, 'a');
+    std::thread second(trace, 'b');
+    first.join();
+    second.join();
+    ASSERT_EQ(outputs.size(), 1000u);
+    const std::regex whole(kStamp + "   n     [ab]\\d+ \n ");
+    for (const std::string& output : outputs) EXPECT_TRUE(std::regex_match(output, whole)) << output;
 }
 
 TEST(SystemErrorText, KnownCodesHaveTextsAndOthersTheFallback) {
