@@ -1,4 +1,4 @@
-// CImageColorsPart: the IImageColors interface of OrvDib, colour adjustments.
+// CImageColorsPart: the IImageColors interface of OrvDib, colour adjustments, histograms and palette changes.
 // The object, its image state and its other interfaces are reached through Dib()
 // (imageserver/core/orv_dib.h).
 #pragma once

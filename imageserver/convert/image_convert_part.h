@@ -1,5 +1,5 @@
-// CImageConvertPart: the IImageConvert interface of OrvDib, depth conversion and colour masks.
-// The object, its image state and its other interfaces are reached through Dib()
+// CImageConvertPart: the IImageConvert interface of OrvDib, depth conversion with dithering, and colour
+// masks. The object, its image state and its other interfaces are reached through Dib()
 // (imageserver/core/orv_dib.h).
 #pragma once
 

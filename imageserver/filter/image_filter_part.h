@@ -1,4 +1,4 @@
-// CImageFilterPart: the IImageFilter interface of OrvDib, neighbourhood filters.
+// CImageFilterPart: the IImageFilter interface of OrvDib, the ten neighbourhood filters.
 // The object, its image state and its other interfaces are reached through Dib()
 // (imageserver/core/orv_dib.h).
 #pragma once

@@ -1,39 +1,180 @@
 #include "imageserver/mask/image_mask_part.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/mask/paste_transfer.h"
+#include "support/cant.h"
 
-HRESULT CImageMaskPart::CopyContents(IImage*) {
-    return E_NOTIMPL;
+namespace {
+
+bool IsAlpha(double alpha) {
+    return alpha >= 0.0 && alpha <= 1.0;  // false for a value that is not a number
 }
 
-HRESULT CImageMaskPart::CopyRect(IImage*, int, int, int, int) {
-    return E_NOTIMPL;
+}  // namespace
+
+HRESULT CImageMaskPart::CopyContents(IImage* pImgSrc) {
+    if (!HoldsImage(pImgSrc))
+        return E_INVALIDARG;
+    SIZE sizeImage{};
+    HRESULT hr = CANT_HR(pImgSrc->GetSize(&sizeImage));
+    if (FAILED(hr))
+        return hr;
+    const CDibState& state = Dib().State();
+    if (!state.IsEmpty() && state.Width() == sizeImage.cx && state.Height() == sizeImage.cy &&
+        Dib().Image()->IsCompatible(pImgSrc) == S_OK) {
+        BYTE* bitsSrc = nullptr;
+        hr = CANT_HR(pImgSrc->GetBits(&bitsSrc));
+        if (FAILED(hr))
+            return hr;
+        // The same depth and size give the same stride; the source may be this image itself.
+        std::memmove(state.Rows(), bitsSrc, static_cast<std::size_t>(state.Stride()) * state.Height());
+        return S_OK;
+    }
+    return Dib().Image()->CopyFrom(pImgSrc);
 }
 
-HRESULT CImageMaskPart::Paste(int, int, IImage*) {
-    return E_NOTIMPL;
+HRESULT CImageMaskPart::CopyRect(IImage* src, int left, int top, int right, int bottom) {
+    if (!HoldsImage(src))
+        return E_INVALIDARG;
+    const CDibState& state = Dib().State();
+    const long long width = static_cast<long long>(right) - left,
+                    height = static_cast<long long>(bottom) - top;
+    if (!state.IsEmpty() && Dib().Image()->IsCompatible(src) == S_OK && state.Width() == width &&
+        state.Height() == height)
+        return Paste(-left, -top, src);
+    return Dib().Scale()->Crop(src, RECT{left, top, right, bottom});
 }
 
-HRESULT CImageMaskPart::PasteMasked(int, int, IImage*, IImage*) {
-    return E_NOTIMPL;
+HRESULT CImageMaskPart::Paste(int x, int y, IImage* src) {
+    if (!HoldsImage(src))
+        return E_INVALIDARG;
+    PasteRequest request;
+    request.rule = PasteRule::Copy;
+    request.x = x;
+    request.y = y;
+    request.src = src;
+    return PasteOnto(Dib(), request);
 }
 
-HRESULT CImageMaskPart::PasteTransparent(int, int, IImage*, COLORREF) {
-    return E_NOTIMPL;
+HRESULT CImageMaskPart::PasteMasked(int x, int y, IImage* src, IImage* mask) {
+    if (!HoldsImage(src) || !HoldsImage(mask))
+        return E_INVALIDARG;
+    SIZE sizeSrc{};
+    HRESULT hr = src->GetSize(&sizeSrc);
+    if (FAILED(hr))
+        return hr;
+    COrvRef<IImage> resized;
+    IImage* sized = nullptr;
+    hr = MaskAtSourceSize(mask, sizeSrc, &resized, &sized);
+    if (FAILED(hr))
+        return hr;
+    PasteRequest request;
+    request.rule = PasteRule::Masked;
+    request.x = x;
+    request.y = y;
+    request.src = src;
+    request.mask = sized;
+    return PasteOnto(Dib(), request);
 }
 
-HRESULT CImageMaskPart::PasteBlend(int, int, IImage*, double) {
-    return E_NOTIMPL;
+HRESULT CImageMaskPart::PasteTransparent(int x, int y, IImage* src, COLORREF clrKey) {
+    if (!HoldsImage(src))
+        return E_INVALIDARG;
+    PasteRequest request;
+    request.rule = PasteRule::Transparent;
+    request.x = x;
+    request.y = y;
+    request.src = src;
+    request.key = clrKey;
+    return PasteOnto(Dib(), request);
 }
 
-HRESULT CImageMaskPart::PasteBlendMasked(int, int, IImage*, double, IImage*) {
-    return E_NOTIMPL;
+HRESULT CImageMaskPart::PasteBlend(int x, int y, IImage* imgSrc, double alpha) {
+    if (!HoldsImage(imgSrc))
+        return IMG_E_NOIMAGE;
+    if (!IsAlpha(alpha))
+        return IMG_E_PARAM;
+    SIZE sizeSrc{};
+    HRESULT hr = CANT_HR(imgSrc->GetSize(&sizeSrc));
+    if (FAILED(hr))
+        return hr;
+    PasteRequest request;
+    request.rule = PasteRule::Blend;
+    request.x = x;
+    request.y = y;
+    request.src = imgSrc;
+    request.alpha = alpha;
+    return PasteOnto(Dib(), request);
 }
 
-HRESULT CImageMaskPart::PasteBlendTransparent(int, int, IImage*, double, COLORREF) {
-    return E_NOTIMPL;
+HRESULT CImageMaskPart::PasteBlendMasked(int x, int y, IImage* imgSrc, double alpha, IImage* imgMask) {
+    if (!HoldsImage(imgSrc) || !HoldsImage(imgMask))
+        return IMG_E_NOIMAGE;
+    if (!IsAlpha(alpha))
+        return IMG_E_PARAM;
+    SIZE sizeSrc{}, sizeMask{};
+    HRESULT hr = CANT_HR(imgSrc->GetSize(&sizeSrc));
+    if (FAILED(hr))
+        return hr;
+    hr = CANT_HR(imgMask->GetSize(&sizeMask));
+    if (FAILED(hr))
+        return hr;
+    COrvRef<IImage> resized;
+    IImage* sized = nullptr;
+    hr = MaskAtSourceSize(imgMask, sizeSrc, &resized, &sized);
+    if (FAILED(hr))
+        return hr;
+    PasteRequest request;
+    request.rule = PasteRule::BlendMasked;
+    request.x = x;
+    request.y = y;
+    request.src = imgSrc;
+    request.mask = sized;
+    request.alpha = alpha;
+    return PasteOnto(Dib(), request);
 }
 
-HRESULT CImageMaskPart::Tile(int, int, IImage*) {
-    return E_NOTIMPL;
+HRESULT CImageMaskPart::PasteBlendTransparent(int x, int y, IImage* imgSrc, double alpha, COLORREF clrKey) {
+    if (!HoldsImage(imgSrc))
+        return IMG_E_NOIMAGE;
+    if (!IsAlpha(alpha))
+        return IMG_E_PARAM;
+    SIZE sizeSrc{};
+    HRESULT hr = CANT_HR(imgSrc->GetSize(&sizeSrc));
+    if (FAILED(hr))
+        return hr;
+    PasteRequest request;
+    request.rule = PasteRule::BlendTransparent;
+    request.x = x;
+    request.y = y;
+    request.src = imgSrc;
+    request.alpha = alpha;
+    request.key = clrKey;
+    return PasteOnto(Dib(), request);
+}
+
+HRESULT CImageMaskPart::Tile(int x, int y, IImage* imgSrc) {
+    if (!HoldsImage(imgSrc))
+        return E_INVALIDARG;
+    SIZE sizeSrc{};
+    HRESULT hr = CANT_HR(imgSrc->GetSize(&sizeSrc));
+    if (FAILED(hr))
+        return hr;
+    const CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+    if (sizeSrc.cx <= 0 || sizeSrc.cy <= 0)
+        return S_FALSE;
+    const orv::TileOrigin grid = orv::TileGrid(x, y, sizeSrc.cx, sizeSrc.cy, state.Width(), state.Height());
+    for (int i = 0; i < grid.columns; ++i) {
+        for (int j = 0; j < grid.rows; ++j) {
+            hr = Paste(grid.x0 + i * sizeSrc.cx, grid.y0 + j * sizeSrc.cy, imgSrc);
+            if (FAILED(hr))
+                return hr;
+        }
+    }
+    return S_OK;
 }

@@ -1,5 +1,5 @@
-// CImageScalePart: the IImageScale interface of OrvDib, rotation, resizing, borders and cropping.
-// The object, its image state and its other interfaces are reached through Dib()
+// CImageScalePart: the IImageScale interface of OrvDib, quarter turns, resizing, borders, cropping, enlarging
+// and reducing. The object, its image state and its other interfaces are reached through Dib()
 // (imageserver/core/orv_dib.h).
 #pragma once
 

@@ -1,0 +1,54 @@
+// Small helpers the processing interfaces share when they read another image: an owning interface
+// reference, the task-allocated palette array, and a scratch image object of this server.
+#pragma once
+
+#include <utility>
+
+#include "imageserver/interfaces/i_image.h"
+#include "imageserver/interfaces/i_image_values.h"
+#include "platform/com.h"
+
+// One counted reference, released when the holder goes.
+template <class Interface>
+class COrvRef {
+  public:
+    COrvRef() = default;
+    explicit COrvRef(Interface* p) : m_p(p) {}
+    COrvRef(const COrvRef&) = delete;
+    COrvRef& operator=(const COrvRef&) = delete;
+    COrvRef(COrvRef&& other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
+    ~COrvRef() {
+        if (m_p != nullptr)
+            m_p->Release();
+    }
+
+    Interface* get() const { return m_p; }
+    Interface* operator->() const { return m_p; }
+    explicit operator bool() const { return m_p != nullptr; }
+    // The slot a QueryInterface writes into.
+    void** out() { return reinterpret_cast<void**>(&m_p); }
+
+  private:
+    Interface* m_p = nullptr;
+};
+
+// A COLORREF array from the task allocator (GetPalette), freed when the holder goes.
+struct CTaskPalette {
+    CTaskPalette() = default;
+    CTaskPalette(const CTaskPalette&) = delete;
+    CTaskPalette& operator=(const CTaskPalette&) = delete;
+    ~CTaskPalette() { CoTaskMemFree(entries); }
+    WORD count = 0;
+    COLORREF* entries = nullptr;
+};
+
+// The pixel access of an image (QueryInterface); E_NOINTERFACE for objects without one.
+HRESULT QueryValues(IImage* image, COrvRef<IImageValues>* values);
+
+// A new, empty image object of this server, with its IImage.
+HRESULT CreateScratchImage(COrvRef<IImage>* image);
+
+// True when image is an object that holds an image (a null pointer holds none).
+inline bool HoldsImage(IImage* image) {
+    return image != nullptr && image->IsCreated() != 0;
+}
