@@ -11,6 +11,21 @@ inline constexpr DWORD CLSCTX_INPROC_HANDLER = 0x2;
 inline constexpr DWORD CLSCTX_LOCAL_SERVER = 0x4;
 inline constexpr DWORD CLSCTX_REMOTE_SERVER = 0x10;
 
+// Initialises the runtime for the calling thread: S_OK the first time, S_FALSE when it already is.
+// Every successful call is matched by one CoUninitialize. E_INVALIDARG for a non-null reserved pointer.
+HRESULT CoInitialize(void* reserved);
+// Undoes one CoInitialize of the calling thread; does nothing on a thread that is not initialised.
+void CoUninitialize();
+
+// Creates an object of an in-process server: the library named by the default value of
+// HKEY_CLASSES_ROOT\CLSID\{clsid}\InprocServer32 is loaded (once per process; it stays loaded), its
+// DllGetClassObject gives the class factory, and the factory creates the object asking for iid.
+// E_POINTER for a null out; CO_E_NOTINITIALIZED on a thread without CoInitialize; REGDB_E_CLASSNOTREG
+// for a class that is not registered (or a context without CLSCTX_INPROC_SERVER); REGDB_E_READREGDB when
+// the registry cannot be read; CO_E_DLLNOTFOUND when the path is not absolute or does not load;
+// CO_E_ERRORINDLL when the library has no DllGetClassObject; otherwise the server's own result.
+HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** out);
+
 // Task allocator: the process's malloc and free, so a block may cross module boundaries.
 void* CoTaskMemAlloc(std::size_t bytes);
 void CoTaskMemFree(void* block);

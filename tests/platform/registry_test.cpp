@@ -12,25 +12,15 @@
 
 #include "platform/registry.h"
 #include "tests/common/test_env.h"
+#include "tests/platform/private_store.h"
 
 namespace {
 
 using testenv::ReadFile;
 using testenv::WriteFile;
 
-// Every test gets a store of its own.
-class Registry : public testing::Test {
+class Registry : public PrivateStoreTest {
   protected:
-    void SetUp() override {
-        const char* old = std::getenv("XDG_DATA_HOME");
-        m_oldDataHome = old ? old : "";
-        m_dataHome = testenv::MakeTempDir("registry");
-        setenv("XDG_DATA_HOME", m_dataHome.c_str(), 1);
-    }
-    void TearDown() override { setenv("XDG_DATA_HOME", m_oldDataHome.c_str(), 1); }
-
-    std::string StorePath() const { return m_dataHome + "/tendril/registry.reg"; }
-
     static HKEY Create(HKEY parent, const char* path, DWORD* disposition = nullptr) {
         HKEY key = nullptr;
         EXPECT_EQ(RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
@@ -61,9 +51,6 @@ class Registry : public testing::Test {
         return type == REG_SZ && size > 0 && buffer[size - 1] == '\0' ? std::string(buffer, size - 1)
                                                                       : "<bad>";
     }
-
-    std::string m_oldDataHome;
-    std::string m_dataHome;
 };
 
 constexpr const char* kServerKey = "CLSID\\{6D2F4B80-5E21-4B7A-8C3D-2F9A61E04D7B}\\InprocServer32";
