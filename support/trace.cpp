@@ -14,11 +14,17 @@ namespace {
 
 constexpr int kChannelCount = 3;
 
-// Formats the message into the record's fixed buffer; a null format gives an empty message.
-void FormatMessageText(char (&buffer)[kTraceMessageLimit + 1], const char* format, std::va_list arguments) {
-    buffer[0] = '\0';
+// One record through the error writer: time, name, the system text when there is one, a space, and the
+// message formatted into the record's fixed buffer (a null format gives an empty message).
+void WriteErrorRecord(const char* systemText, const char* format, std::va_list arguments) {
+    char message[kTraceMessageLimit + 1] = "";
     if (format != nullptr)
-        std::vsnprintf(buffer, sizeof buffer, format, arguments);
+        std::vsnprintf(message, sizeof message, format, arguments);
+    std::lock_guard guard(TraceLock());
+    CTraceWriter& writer = GetErrorWriter().TraceTime().TraceName();
+    if (systemText != nullptr)
+        writer.Write(systemText);
+    writer.Write(" ").Write(message).TraceEnd();
 }
 
 template <typename Step>
@@ -77,27 +83,15 @@ std::string SystemErrorText(HRESULT code) {
 }
 
 void TraceError(HRESULT code, const char* format, ...) {
-    char message[kTraceMessageLimit + 1];
     std::va_list arguments;
     va_start(arguments, format);
-    FormatMessageText(message, format, arguments);
+    WriteErrorRecord(SystemErrorText(code).c_str(), format, arguments);
     va_end(arguments);
-    std::lock_guard guard(TraceLock());
-    GetErrorWriter()
-        .TraceTime()
-        .TraceName()
-        .Write(SystemErrorText(code))
-        .Write(" ")
-        .Write(message)
-        .TraceEnd();
 }
 
 void TraceMessage(const char* format, ...) {
-    char message[kTraceMessageLimit + 1];
     std::va_list arguments;
     va_start(arguments, format);
-    FormatMessageText(message, format, arguments);
+    WriteErrorRecord(nullptr, format, arguments);
     va_end(arguments);
-    std::lock_guard guard(TraceLock());
-    GetErrorWriter().TraceTime().TraceName().Write(" ").Write(message).TraceEnd();
 }

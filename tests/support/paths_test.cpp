@@ -1,3 +1,4 @@
+#include <gnu/libc-version.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -90,7 +91,7 @@ TEST(ModulePaths, FindTheExecutableAndLoadedLibrariesByName) {
     const HMODULE libc = GetModuleHandleA("libc.so.6");
     ASSERT_NE(libc, nullptr);
     EXPECT_EQ(PathFileName(ModuleFileName(libc)), "libc.so.6");
-    EXPECT_EQ(GetModuleHandleFromAddress(reinterpret_cast<const void*>(&printf)), libc);
+    EXPECT_EQ(GetModuleHandleFromAddress(reinterpret_cast<const void*>(&gnu_get_libc_version)), libc);
     EXPECT_EQ(GetModuleHandleA("not-loaded.so"), nullptr);
 
     char small[8];
