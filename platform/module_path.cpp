@@ -59,8 +59,9 @@ std::string_view FileNameOf(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// The executable is listed without a name; other unnamed objects (the kernel's vDSO) have no file.
 std::string PathOf(const LoadedModule& module) {
-    return module.isExecutable || module.path.empty() ? ExecutablePath() : module.path;
+    return module.isExecutable ? ExecutablePath() : module.path;
 }
 
 }  // namespace
