@@ -1,0 +1,207 @@
+#include "document/build_thread.h"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <system_error>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "document/build_notification.h"
+#include "document/build_task.h"
+#include "shell/registered_message.h"
+
+namespace {
+
+// The worker runs one niceness step below its starter so the window stays responsive.
+void LowerThisThreadByOneStep(int starterNice) {
+    const auto self = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, self, starterNice + 1);
+}
+
+int CurrentThreadNice() {
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    return errno == 0 ? nice : 0;
+}
+
+}  // namespace
+
+CBuildThread::CBuildThread(CBuildTask& owner, const char* messageName)
+    : m_owner(owner),
+      m_message(RegisterWindowMessage(messageName)),
+      m_pCounter(std::make_shared<CNotificationCounter>()) {}
+
+CBuildThread::~CBuildThread() {
+    Stop();
+}
+
+bool CBuildThread::Start(QObject* window) {
+    {
+        std::lock_guard guard(m_lock);
+        if (m_thread.joinable())
+            return false;
+        const std::uint32_t build = m_nBuild.fetch_add(1) + 1;
+        m_window.store(window);
+        {
+            std::lock_guard signalGuard(m_signalLock);
+            m_bWorkerEnded = false;
+        }
+        try {
+            const int nice = CurrentThreadNice();
+            m_thread = std::thread([this, build, nice] {
+                LowerThisThreadByOneStep(nice);
+                ThreadProc(build);
+            });
+        } catch (const std::system_error&) {
+            m_window.store(nullptr);
+            std::lock_guard signalGuard(m_signalLock);
+            m_bWorkerEnded = true;
+            return false;
+        }
+    }
+    // The registry is entered without m_lock held: a hooked event takes the registry lock first and
+    // m_lock second. Nothing is dispatched before this returns, as both run on this thread.
+    if (window)
+        HookWindow(window);
+    return true;
+}
+
+void CBuildThread::ThreadProc(std::uint32_t build) {
+    m_pOpenSlot.reset();
+    const std::int32_t result = m_owner.Run();
+    m_pOpenSlot.reset();
+    Post(build, CBuildNotification::kDone, result);
+    std::lock_guard signalGuard(m_signalLock);
+    m_bWorkerEnded = true;
+    m_signal.notify_all();
+}
+
+void CBuildThread::Post(std::uint32_t build, int kind, std::int32_t value,
+                        std::shared_ptr<CProgressSlot> slot) {
+    QObject* const window = m_window.load();
+    if (!window)
+        return;
+    auto* note = new CBuildNotification(m_message, build, static_cast<CBuildNotification::Kind>(kind), value,
+                                        std::move(slot), m_pCounter);
+    MarkHandedOver(note);
+    QCoreApplication::postEvent(window, note);
+}
+
+void CBuildThread::PostProgress(std::int32_t count) {
+    const std::uint32_t build = m_nBuild.load();
+    if (count < 0 || !m_bCoalesce.load(std::memory_order_relaxed)) {
+        // A phase start closes the open notification, so the counts of the earlier phase stay in it.
+        m_pOpenSlot.reset();
+        Post(build, CBuildNotification::kProgress, count);
+        return;
+    }
+    if (m_pOpenSlot && m_pOpenSlot->Raise(count))
+        return;
+    m_pOpenSlot = std::make_shared<CProgressSlot>(count);
+    Post(build, CBuildNotification::kProgress, 0, m_pOpenSlot);
+}
+
+bool CBuildThread::Checkpoint(std::int32_t count) {
+    {
+        std::unique_lock signalGuard(m_signalLock);
+        if (!m_bRun) {
+            m_bPauseAck = true;
+            m_signal.notify_all();
+        }
+        m_signal.wait(signalGuard, [this] { return m_bRun; });
+    }
+    PostProgress(count);
+    std::lock_guard guard(m_lock);
+    return !m_bBreak;
+}
+
+void CBuildThread::Pause() {
+    {
+        std::lock_guard guard(m_lock);
+        if (!m_thread.joinable())
+            return;
+        std::lock_guard signalGuard(m_signalLock);
+        m_bPauseAck = false;
+        m_bRun = false;
+    }
+    std::unique_lock signalGuard(m_signalLock);
+    m_signal.wait(signalGuard, [this] { return m_bPauseAck || m_bWorkerEnded; });
+}
+
+void CBuildThread::Resume() {
+    std::lock_guard guard(m_lock);
+    if (!m_thread.joinable())
+        return;
+    std::lock_guard signalGuard(m_signalLock);
+    m_bRun = true;
+    m_signal.notify_all();
+}
+
+bool CBuildThread::IsRunning() const {
+    std::lock_guard guard(m_lock);
+    return m_thread.joinable();
+}
+
+bool CBuildThread::IsPaused() const {
+    std::lock_guard signalGuard(m_signalLock);
+    return !m_bRun;
+}
+
+void CBuildThread::Stop() {
+    {
+        std::lock_guard guard(m_lock);
+        if (!m_thread.joinable())
+            return;
+        m_bBreak = true;
+        {
+            std::lock_guard signalGuard(m_signalLock);
+            m_bRun = true;
+            m_signal.notify_all();
+        }
+        m_window.store(nullptr);
+    }
+    UnhookWindow();
+    JoinWorker();
+}
+
+void CBuildThread::JoinWorker() {
+    // The worker takes m_lock at its checkpoints: join without holding it.
+    m_thread.join();
+    std::lock_guard guard(m_lock);
+    m_bBreak = false;
+}
+
+bool CBuildThread::HookProc(QEvent* event) {
+    MarkTakenOver(event);
+    if (event->type() != m_message)
+        return DefaultProc(event);
+    auto* note = static_cast<CBuildNotification*>(event);
+    // Nothing of a broken or earlier build reaches the owner.
+    if (note->Build() != m_nBuild.load() || !IsRunning())
+        return true;
+    if (note->GetKind() == CBuildNotification::kDone) {
+        {
+            std::lock_guard guard(m_lock);
+            m_window.store(nullptr);
+        }
+        UnhookWindow();
+        JoinWorker();
+        m_owner.OnDone(note->TakeValue());
+        return true;
+    }
+    const std::int32_t count = note->TakeValue();
+    if (!IsPaused())
+        m_owner.OnProgress(count);
+    return true;
+}
+
+std::int64_t CBuildThread::GetPendingNotifications() const {
+    return m_pCounter->pending.load();
+}
+std::int64_t CBuildThread::GetPeakPendingNotifications() const {
+    return m_pCounter->peak.load();
+}
+void CBuildThread::ResetPeakPendingNotifications() {
+    m_pCounter->peak.store(m_pCounter->pending.load());
+}

@@ -1,0 +1,74 @@
+// The machinery behind CBuildTask: the worker thread, its run and pause signals, the break flag, and
+// the window hook that receives the worker's notifications on the user-interface thread.
+#pragma once
+
+#include <QEvent>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "shell/window_hook.h"
+
+class CBuildTask;
+class CProgressSlot;
+struct CNotificationCounter;
+
+class CBuildThread : public CWindowHook {
+  public:
+    CBuildThread(CBuildTask& owner, const char* messageName);
+    ~CBuildThread() override;
+
+    bool Start(QObject* window);
+    void Stop();
+    void Pause();
+    void Resume();
+    bool IsRunning() const;
+    bool IsPaused() const;
+    bool Checkpoint(std::int32_t count);
+
+    QEvent::Type GetMessage() const { return m_message; }
+
+    // Consecutive progress counts travel as one queued notification (on by default); phases and the
+    // completion always keep their own notification and their order.
+    void SetCoalesceProgress(bool coalesce) { m_bCoalesce = coalesce; }
+    // Notifications queued and not yet handled, and the most there have been at once.
+    std::int64_t GetPendingNotifications() const;
+    std::int64_t GetPeakPendingNotifications() const;
+    void ResetPeakPendingNotifications();
+
+  protected:
+    bool HookProc(QEvent* event) override;
+
+  private:
+    void ThreadProc(std::uint32_t build);
+    void Post(std::uint32_t build, int kind, std::int32_t value, std::shared_ptr<CProgressSlot> slot = {});
+    void PostProgress(std::int32_t count);
+    void JoinWorker();
+
+    CBuildTask& m_owner;
+    const QEvent::Type m_message;
+
+    // Guards the worker, the notification window and the break flag.
+    mutable std::mutex m_lock;
+    std::thread m_thread;
+    std::atomic<QObject*> m_window{nullptr};
+    bool m_bBreak = false;
+    // Which build is current; notifications of any other build are dropped.
+    std::atomic<std::uint32_t> m_nBuild{0};
+
+    // The run signal (set = running), the pause acknowledgement and the worker's end, under one lock
+    // so that a checkpoint tests and waits in one step and Pause can wait for either of the last two.
+    mutable std::mutex m_signalLock;
+    std::condition_variable m_signal;
+    bool m_bRun = true;
+    bool m_bPauseAck = false;
+    bool m_bWorkerEnded = true;
+
+    // Worker only: the open progress notification that later counts may still raise.
+    std::shared_ptr<CProgressSlot> m_pOpenSlot;
+    std::atomic<bool> m_bCoalesce{true};
+    const std::shared_ptr<CNotificationCounter> m_pCounter;
+};
