@@ -14,17 +14,22 @@ namespace {
 
 constexpr int kChannelCount = 3;
 
-// One record through the error writer: time, name, the system text when there is one, a space, and the
-// message formatted into the record's fixed buffer (a null format gives an empty message).
-void WriteErrorRecord(const char* systemText, const char* format, std::va_list arguments) {
+// One record through the error writer: time, name, the system text for code when there is one, a space,
+// and the message formatted into the record's fixed buffer (a null format gives an empty message).
+// Reporting never fails towards its caller: a failure while building the record drops it.
+void WriteErrorRecord(const HRESULT* code, const char* format, std::va_list arguments) noexcept {
     char message[kTraceMessageLimit + 1] = "";
     if (format != nullptr)
         std::vsnprintf(message, sizeof message, format, arguments);
     std::lock_guard guard(TraceLock());
-    CTraceWriter& writer = GetErrorWriter().TraceTime().TraceName();
-    if (systemText != nullptr)
-        writer.Write(systemText);
-    writer.Write(" ").Write(message).TraceEnd();
+    try {
+        CTraceWriter& writer = GetErrorWriter().TraceTime().TraceName();
+        if (code != nullptr)
+            writer.Write(SystemErrorText(*code));
+        writer.Write(" ").Write(message).TraceEnd();
+    } catch (...) {
+        GetTraceChannel(0)->Discard();
+    }
 }
 
 template <typename Step>
@@ -85,7 +90,7 @@ std::string SystemErrorText(HRESULT code) {
 void TraceError(HRESULT code, const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
-    WriteErrorRecord(SystemErrorText(code).c_str(), format, arguments);
+    WriteErrorRecord(&code, format, arguments);
     va_end(arguments);
 }
 

@@ -69,8 +69,17 @@ void CTraceChannel::SetMode(int mode) {
 void CTraceChannel::End() {
     m_record << "\n ";
     const std::string record = m_record.str();
-    if (m_sink != nullptr)
+    // The stream is empty again before the sink runs, so a record the sink itself causes starts afresh.
+    Discard();
+    if (m_sink == nullptr)
+        return;
+    try {
         (this->*m_sink)(record);
+    } catch (...) {
+    }
+}
+
+void CTraceChannel::Discard() noexcept {
     m_record.str(std::string());
     m_record.clear();
 }

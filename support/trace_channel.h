@@ -27,8 +27,11 @@ class CTraceChannel {
     // The stream the writing steps append to.
     std::ostringstream& Record() { return m_record; }
 
-    // Ends the record with a line feed and a space, hands it to the sink and starts a new one.
+    // Ends the record with a line feed and a space, hands it to the sink and starts a new one. A sink that
+    // fails (a message box or debugger receiver that throws) loses only that record.
     void End();
+    // Drops the record being built.
+    void Discard() noexcept;
 
   private:
     using Sink = void (CTraceChannel::*)(const std::string& record);

@@ -3,8 +3,11 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <regex>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,8 @@ class MessageBoxMode : public TraceCapture {
         m_previous = SetMessageBoxFunction([this](const char* text, UINT type, UINT) {
             boxes.emplace_back(text);
             types.push_back(type);
+            if (onShow)
+                std::exchange(onShow, nullptr)();
             return IDOK;
         });
     }
@@ -122,6 +127,7 @@ class MessageBoxMode : public TraceCapture {
     }
     std::vector<std::string> boxes;
     std::vector<UINT> types;
+    std::function<void()> onShow;  // runs inside the next box, once
 
   private:
     MessageBoxFunction m_previous;
@@ -135,6 +141,22 @@ TEST_F(MessageBoxMode, ShowsAnErrorBoxThenWritesToTheDebugger) {
     EXPECT_EQ(types, std::vector<UINT>{16});
     EXPECT_EQ(outputs, boxes);
     EXPECT_NE(boxes[0].find("   tendril     boxed 7 \n "), std::string::npos);
+}
+
+TEST_F(MessageBoxMode, ABoxThatTracesAgainOrThrowsLeavesRecordsWholeAndTheCallerUnharmed) {
+    SetTraceNames("tendril", "");
+    SetTraceMode(TRACE_MESSAGEBOX);
+    onShow = [] {
+        TraceMessage("inner");
+        throw std::runtime_error("box failed");
+    };
+    EXPECT_NO_THROW(TraceMessage("outer"));
+    TraceMessage("after");
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(std::regex_match(boxes[0], std::regex(kStamp + "   tendril     outer \n ")));
+    EXPECT_TRUE(std::regex_match(boxes[1], std::regex(kStamp + "   tendril     inner \n ")));
+    EXPECT_TRUE(std::regex_match(boxes[2], std::regex(kStamp + "   tendril     after \n ")));
+    EXPECT_EQ(outputs, (std::vector<std::string>{boxes[1], boxes[2]}));
 }
 
 }  // namespace
