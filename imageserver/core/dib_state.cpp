@@ -35,3 +35,8 @@ BYTE* CDibState::Rows() const {
         return m_pBits;
     return reinterpret_cast<BYTE*>(m_pInfo) + sizeof(BITMAPINFOHEADER) + DibTableBytes(Header());
 }
+
+bool CDibState::MakePaletteFromTable() {
+    m_pPalette = CImagePalette::FromColorTable(Header(), ColorTable());
+    return m_pPalette != nullptr;
+}

@@ -59,6 +59,9 @@ class CDibState {
 
     CImagePalette* Palette() const { return m_pPalette.get(); }
     void SetPalette(std::unique_ptr<CImagePalette> palette) { m_pPalette = std::move(palette); }
+    // Makes the palette object from the colour table (1, 4 and 8 bits, at most 256 entries); false,
+    // and no palette object, when that cannot be done.
+    bool MakePaletteFromTable();
 
   private:
     BITMAPINFO* m_pInfo = nullptr;

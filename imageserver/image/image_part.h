@@ -1,6 +1,5 @@
-// CImagePart: the IImage interface of OrvDib, storage and exchange of the bitmap.
-// The object, its image state and its other interfaces are reached through Dib()
-// (imageserver/core/orv_dib.h).
+// CImagePart: the IImage interface of OrvDib, storage and exchange of the bitmap. The object, its
+// image state and its other interfaces are reached through Dib() (imageserver/core/orv_dib.h).
 #pragma once
 
 #include "imageserver/core/orv_interface.h"

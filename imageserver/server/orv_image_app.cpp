@@ -1,5 +1,6 @@
 #include "imageserver/server/orv_image_app.h"
 
+#include "platform/com.h"
 #include "platform/module_path.h"
 #include "support/trace.h"
 
@@ -18,8 +19,8 @@ COrvImageApp& OrvImageApp() {
     return g_theApp;
 }
 
-COrvImageApp::COrvImageApp() {
-    StartTracing(OwnModule(), TRACE_NONE, std::string());
+COrvImageApp::COrvImageApp() : m_hInstance(OwnModule()) {
+    StartTracing(m_hInstance, TRACE_NONE, std::string());
     m_startup = Startup();
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "imageserver/server/class_table.h"
+#include "platform/module_path.h"
 #include "platform/types.h"
 
 class COrvImageApp {
@@ -29,8 +31,11 @@ class COrvImageApp {
 
   private:
     HRESULT Startup();
+    HRESULT RegisterEntry(const COrvClassEntry& entry);
+    HRESULT UnregisterEntry(const COrvClassEntry& entry);
     void Shutdown();
 
+    HINSTANCE m_hInstance = nullptr;
     HRESULT m_startup = E_UNEXPECTED;
 };
 

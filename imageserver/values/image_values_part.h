@@ -1,6 +1,7 @@
-// CImageValuesPart: the IImageValues interface of OrvDib, pixel values, colours and contours.
-// The object, its image state and its other interfaces are reached through Dib()
-// (imageserver/core/orv_dib.h).
+// CImageValuesPart: the IImageValues interface of OrvDib, the pixel access every other operation of
+// the server goes through. Rows are picture lines (y = 0 at the top). Requests outside the image
+// give IMG_E_RANGE and touch no memory; an empty object gives IMG_E_EMPTY (TraceContour:
+// IMG_E_NOIMAGE). A palette index outside the colour table reads as black and gives IMG_E_INDEX.
 #pragma once
 
 #include "imageserver/core/orv_interface.h"
@@ -31,4 +32,8 @@ class CImageValuesPart : public COrvInterface<IImageValues> {
   protected:
     CImageValuesPart() = default;
     ~CImageValuesPart() = default;
+
+  private:
+    // S_OK when the object holds an image and line y, columns xStart .. xEnd - 1 lie inside it.
+    HRESULT CheckRowSpan(int y, int xStart, int xEnd) const;
 };

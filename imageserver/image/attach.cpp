@@ -1,0 +1,28 @@
+#include "imageserver/core/dib_memory.h"
+#include "imageserver/core/orv_dib.h"
+#include "imageserver/image/dib_check.h"
+
+HRESULT CImagePart::Attach(PIMGINFO info, BYTE* bits) {
+    DibHeaderKind kind;
+    HRESULT hr = CheckHeaderKind(info, &kind);
+    if (FAILED(hr))
+        return hr;
+    if (kind == DibHeaderKind::Core)
+        return E_NOTIMPL;
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    if (h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4)
+        return E_NOTIMPL;
+    hr = CheckInfoHeader(h);
+    if (FAILED(hr))
+        return hr;
+    if (!FitsBlock(h, DibBlockBytes(info), bits == nullptr))
+        return E_INVALIDARG;
+    if (bits != nullptr && DibRowsBytes(h) > DibBlockBytes(bits))
+        return E_INVALIDARG;
+
+    CDibState& state = Dib().State();
+    state.Adopt(info, bits);
+    if (state.IsPaletteDepth() && !state.MakePaletteFromTable())
+        return E_OUTOFMEMORY;
+    return S_OK;
+}

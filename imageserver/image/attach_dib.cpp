@@ -1,0 +1,33 @@
+#include "imageserver/core/dib_memory.h"
+#include "imageserver/core/orv_dib.h"
+#include "imageserver/image/dib_check.h"
+#include "imageserver/image/dib_convert.h"
+
+HRESULT CImagePart::AttachDib(PIMGINFO packed) {
+    DibHeaderKind kind;
+    HRESULT hr = CheckHeaderKind(packed, &kind);
+    if (FAILED(hr))
+        return hr;
+
+    BITMAPINFO* adopted = packed;
+    if (kind == DibHeaderKind::Core) {
+        hr = ConvertCoreDib(packed, &adopted);
+    } else {
+        const BITMAPINFOHEADER& h = packed->bmiHeader;
+        hr = CheckInfoHeader(h);
+        if (SUCCEEDED(hr) && (h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4))
+            hr = ConvertRleDib(packed, &adopted);
+        else if (SUCCEEDED(hr) && !FitsBlock(h, DibBlockBytes(packed), true))
+            hr = E_INVALIDARG;
+    }
+    if (FAILED(hr))
+        return hr;
+    if (adopted != packed)
+        DibFree(packed);
+
+    CDibState& state = Dib().State();
+    state.Adopt(adopted, nullptr);
+    if (state.IsPaletteDepth())
+        state.MakePaletteFromTable();
+    return S_OK;
+}

@@ -1,0 +1,24 @@
+// Checks of a bitmap handed in by a client, before the server adopts it. A block is only ever read
+// within the bytes the allocator gave it (DibBlockBytes), so a header that lies about its table or
+// rows is refused instead of followed.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/bitmap.h"
+
+// What kind of header a block starts with.
+enum class DibHeaderKind { Info, Core };
+
+// The header kind of a block: E_INVALIDARG for a null block or one too short for its header size
+// field or header, E_NOTIMPL for header sizes other than 12 and 40.
+HRESULT CheckHeaderKind(const void* block, DibHeaderKind* kind);
+
+// A 40-byte header the server can hold: bit count 1, 4, 8, 16, 24 or 32; compression none, bit
+// fields (16 and 32 bits), RLE8 (8 bits) or RLE4 (4 bits); rows stored bottom-up. E_INVALIDARG for
+// a negative width, E_NOTIMPL for everything not listed, E_UNEXPECTED when the rows would exceed
+// the largest block.
+HRESULT CheckInfoHeader(const BITMAPINFOHEADER& header);
+
+// Whether blockBytes can hold the header, table and (when rowsInBlock) the uncompressed rows.
+bool FitsBlock(const BITMAPINFOHEADER& header, std::uint64_t blockBytes, bool rowsInBlock);

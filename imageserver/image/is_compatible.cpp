@@ -1,0 +1,33 @@
+#include "imageserver/core/orv_dib.h"
+#include "platform/com.h"
+#include "support/cant.h"
+
+HRESULT CImagePart::IsCompatible(IImage* src) {
+    if (src == nullptr)
+        return E_INVALIDARG;
+    IImage* imgSrc = src;
+    const CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+
+    int clrdepth = 0;
+    HRESULT hr = CANT_HR(imgSrc->GetDepthColor(&clrdepth));
+    if (FAILED(hr))
+        return hr;
+    if (clrdepth != state.Depth())
+        return S_FALSE;
+    if (!state.IsPaletteDepth())
+        return S_OK;
+
+    WORD c = 0;
+    COLORREF* arr = nullptr;
+    hr = CANT_HR(imgSrc->GetPalette(&c, &arr));
+    if (FAILED(hr))
+        return hr;
+    const auto other = CImagePalette::FromColors(arr, c);
+    CoTaskMemFree(arr);
+    const CImagePalette* own = state.Palette();
+    if (own == nullptr || other == nullptr)
+        return S_FALSE;
+    return own->SameColors(*other) ? S_OK : S_FALSE;
+}

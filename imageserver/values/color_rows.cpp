@@ -1,0 +1,74 @@
+#include <memory>
+#include <new>
+
+#include "imageserver/core/orv_dib.h"
+#include "support/cant.h"
+
+HRESULT CImageValuesPart::GetColor(COLORREF* pClr, int x, int y) {
+    if (pClr == nullptr)
+        return E_INVALIDARG;
+    if (Dib().State().IsEmpty())
+        return IMG_E_EMPTY;
+    int val = 0;
+    HRESULT hr = CANT_HR(GetValue(&val, x, y));
+    if (FAILED(hr))
+        return hr;
+    COLORREF clr = 0;
+    hr = CANT_HR(ColorOnValue(&clr, val));
+    if (FAILED(hr))
+        return hr;
+    *pClr = clr;
+    return S_OK;
+}
+
+HRESULT CImageValuesPart::GetColorRow(int y, COLORREF* clrs, int xStart, int xEnd) {
+    const HRESULT hr = CheckRowSpan(y, xStart, xEnd);
+    if (FAILED(hr))
+        return hr;
+    if (clrs == nullptr)
+        return E_INVALIDARG;
+    if (xStart == xEnd)
+        return S_OK;
+    std::unique_ptr<int[]> values(new (std::nothrow) int[static_cast<std::size_t>(xEnd - xStart)]);
+    if (!values)
+        return E_OUTOFMEMORY;
+    GetValueRow(y, values.get(), xStart, xEnd);
+    ValuesToColors(clrs, values.get(), xEnd - xStart);
+    return S_OK;
+}
+
+HRESULT CImageValuesPart::GetColorRowAll(int y, COLORREF* clrs) {
+    if (Dib().State().IsEmpty())
+        return IMG_E_EMPTY;
+    return GetColorRow(y, clrs, 0, Dib().State().Width());
+}
+
+HRESULT CImageValuesPart::SetColor(int x, int y, COLORREF clr) {
+    int value = 0;
+    const HRESULT hr = ValueOnColor(&value, clr);
+    if (FAILED(hr))
+        return hr;
+    return SetValue(x, y, value);
+}
+
+HRESULT CImageValuesPart::SetColorRow(int y, const COLORREF* clrs, int xStart, int xEnd) {
+    const HRESULT hr = CheckRowSpan(y, xStart, xEnd);
+    if (FAILED(hr))
+        return hr;
+    if (clrs == nullptr)
+        return E_INVALIDARG;
+    if (xStart == xEnd)
+        return S_OK;
+    std::unique_ptr<int[]> values(new (std::nothrow) int[static_cast<std::size_t>(xEnd - xStart)]);
+    if (!values)
+        return E_OUTOFMEMORY;
+    ColorsToValues(values.get(), clrs, xEnd - xStart);
+    SetValueRow(y, values.get(), xStart, xEnd);
+    return S_OK;
+}
+
+HRESULT CImageValuesPart::SetColorRowAll(int y, const COLORREF* clrs) {
+    if (Dib().State().IsEmpty())
+        return IMG_E_EMPTY;
+    return SetColorRow(y, clrs, 0, Dib().State().Width());
+}

@@ -1,0 +1,94 @@
+#include "imageserver/core/orv_dib.h"
+#include "imageserver/values/pixel_storage.h"
+#include "support/cant.h"
+
+HRESULT CImageValuesPart::CheckRowSpan(int y, int xStart, int xEnd) const {
+    const CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+    if (y < 0 || y >= state.Height() || xStart < 0 || xEnd > state.Width() || xStart > xEnd)
+        return IMG_E_RANGE;
+    return S_OK;
+}
+
+HRESULT CImageValuesPart::GetValueRow(int y, int* values, int xStart, int xEnd) {
+    const HRESULT hr = CheckRowSpan(y, xStart, xEnd);
+    if (FAILED(hr))
+        return hr;
+    if (values == nullptr)
+        return E_INVALIDARG;
+    const CDibState& state = Dib().State();
+    const BYTE* row = state.Line(y);
+    const int bitCount = state.BitCount();
+    for (int x = xStart; x < xEnd; ++x) *values++ = LoadValue(row, bitCount, x);
+    return S_OK;
+}
+
+HRESULT CImageValuesPart::GetValueRowAll(int y, int* values) {
+    if (values == nullptr)
+        return E_INVALIDARG;
+    if (Dib().State().IsEmpty())
+        return IMG_E_EMPTY;
+    return GetValueRow(y, values, 0, Dib().State().Width());
+}
+
+HRESULT CImageValuesPart::GetValue(int* pValue, int x, int y) {
+    if (pValue == nullptr)
+        return E_INVALIDARG;
+    if (Dib().State().IsEmpty())
+        return IMG_E_EMPTY;
+    int value = 0;
+    // clang-format off
+    const HRESULT hr = CANT_HR(GetValueRow( y, &value, x, x + 1));
+    // clang-format on
+    if (FAILED(hr))
+        return hr;
+    *pValue = value;
+    return S_OK;
+}
+
+HRESULT CImageValuesPart::GetValueColumn(int x, int* values, int yStart, int yEnd) {
+    const CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+    if (x < 0 || x >= state.Width() || yStart < 0 || yEnd > state.Height() || yStart > yEnd)
+        return IMG_E_RANGE;
+    if (values == nullptr)
+        return E_INVALIDARG;
+    const int bitCount = state.BitCount();
+    for (int y = yStart; y < yEnd; ++y) *values++ = LoadValue(state.Line(y), bitCount, x);
+    return S_OK;
+}
+
+HRESULT CImageValuesPart::GetValueColumnAll(int x, int* values) {
+    if (values == nullptr)
+        return E_INVALIDARG;
+    if (Dib().State().IsEmpty())
+        return IMG_E_EMPTY;
+    return GetValueColumn(x, values, 0, Dib().State().Height());
+}
+
+HRESULT CImageValuesPart::SetValueRow(int y, const int* values, int xStart, int xEnd) {
+    const HRESULT hr = CheckRowSpan(y, xStart, xEnd);
+    if (FAILED(hr))
+        return hr;
+    if (values == nullptr)
+        return E_INVALIDARG;
+    const CDibState& state = Dib().State();
+    BYTE* row = state.Line(y);
+    const int bitCount = state.BitCount();
+    for (int x = xStart; x < xEnd; ++x) StoreValue(row, bitCount, x, *values++);
+    return S_OK;
+}
+
+HRESULT CImageValuesPart::SetValueRowAll(int y, const int* values) {
+    if (values == nullptr)
+        return E_INVALIDARG;
+    if (Dib().State().IsEmpty())
+        return IMG_E_EMPTY;
+    return SetValueRow(y, values, 0, Dib().State().Width());
+}
+
+HRESULT CImageValuesPart::SetValue(int x, int y, int value) {
+    return SetValueRow(y, &value, x, x + 1);
+}
