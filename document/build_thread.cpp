@@ -1,31 +1,11 @@
 #include "document/build_thread.h"
 
 #include <QCoreApplication>
-#include <cerrno>
-#include <system_error>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "document/build_notification.h"
 #include "document/build_task.h"
+#include "platform/sync.h"
 #include "shell/registered_message.h"
-
-namespace {
-
-// The worker runs one niceness step below its starter so the window stays responsive.
-void LowerThisThreadByOneStep(int starterNice) {
-    const auto self = static_cast<id_t>(gettid());
-    setpriority(PRIO_PROCESS, self, starterNice + 1);
-}
-
-int CurrentThreadNice() {
-    errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-    return errno == 0 ? nice : 0;
-}
-
-}  // namespace
 
 CBuildThread::CBuildThread(CBuildTask& owner, const char* messageName)
     : m_owner(owner),
@@ -39,7 +19,7 @@ CBuildThread::~CBuildThread() {
 bool CBuildThread::Start(QObject* window) {
     {
         std::lock_guard guard(m_lock);
-        if (m_thread.joinable())
+        if (m_hThread)
             return false;
         const std::uint32_t build = m_nBuild.fetch_add(1) + 1;
         m_window.store(window);
@@ -47,13 +27,12 @@ bool CBuildThread::Start(QObject* window) {
             std::lock_guard signalGuard(m_signalLock);
             m_bWorkerEnded = false;
         }
-        try {
-            const int nice = CurrentThreadNice();
-            m_thread = std::thread([this, build, nice] {
-                LowerThisThreadByOneStep(nice);
-                ThreadProc(build);
-            });
-        } catch (const std::system_error&) {
+        // The worker runs one niceness step below this thread, so the window stays responsive.
+        m_hThread = BeginWorkerThread([this, build] {
+            ThreadProc(build);
+            return DWORD{1};
+        });
+        if (!m_hThread) {
             m_window.store(nullptr);
             std::lock_guard signalGuard(m_signalLock);
             m_bWorkerEnded = true;
@@ -119,7 +98,7 @@ bool CBuildThread::Checkpoint(std::int32_t count) {
 void CBuildThread::Pause() {
     {
         std::lock_guard guard(m_lock);
-        if (!m_thread.joinable())
+        if (!m_hThread)
             return;
         std::lock_guard signalGuard(m_signalLock);
         m_bPauseAck = false;
@@ -131,7 +110,7 @@ void CBuildThread::Pause() {
 
 void CBuildThread::Resume() {
     std::lock_guard guard(m_lock);
-    if (!m_thread.joinable())
+    if (!m_hThread)
         return;
     std::lock_guard signalGuard(m_signalLock);
     m_bRun = true;
@@ -140,7 +119,7 @@ void CBuildThread::Resume() {
 
 bool CBuildThread::IsRunning() const {
     std::lock_guard guard(m_lock);
-    return m_thread.joinable();
+    return m_hThread != nullptr;
 }
 
 bool CBuildThread::IsPaused() const {
@@ -151,7 +130,7 @@ bool CBuildThread::IsPaused() const {
 void CBuildThread::Stop() {
     {
         std::lock_guard guard(m_lock);
-        if (!m_thread.joinable())
+        if (!m_hThread)
             return;
         m_bBreak = true;
         {
@@ -167,8 +146,10 @@ void CBuildThread::Stop() {
 
 void CBuildThread::JoinWorker() {
     // The worker takes m_lock at its checkpoints: join without holding it.
-    m_thread.join();
+    WaitForSingleObject(m_hThread, INFINITE);
     std::lock_guard guard(m_lock);
+    CloseHandle(m_hThread);
+    m_hThread = nullptr;
     m_bBreak = false;
 }
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "shell/window_hook.h"
 
@@ -53,7 +52,8 @@ class CBuildThread : public CWindowHook {
 
     // Guards the worker, the notification window and the break flag.
     mutable std::mutex m_lock;
-    std::thread m_thread;
+    // The worker's handle; null while no build runs.
+    void* m_hThread = nullptr;
     std::atomic<QObject*> m_window{nullptr};
     bool m_bBreak = false;
     // Which build is current; notifications of any other build are dropped.

@@ -173,8 +173,6 @@ TEST_F(BuildThreadTest, PhasesAndCountsArriveInOrder) {
             return 0;
         };
         ASSERT_TRUE(task.Start(&window));
-        task.Pause();  // hold the events until the worker is done: no display loop runs here
-        task.Resume();
         ASSERT_TRUE(PumpUntil([&] { return !task.results.empty(); }));
         std::vector<std::int32_t> phases;
         for (std::size_t i = 0; i < task.progress.size(); ++i) {
