@@ -13,8 +13,9 @@
 
 namespace {
 
-// Profile files are small; anything larger is not one, and is neither read nor rewritten.
-constexpr std::size_t kMaxProfileBytes = 16u << 20;
+// Profile files are small (a document is a few kilobytes); anything larger is not one, and is neither
+// read nor rewritten.
+constexpr std::size_t kMaxProfileBytes = 1u << 20;
 
 constexpr mode_t kNewProfileMode = 0666;
 

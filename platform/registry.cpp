@@ -16,7 +16,6 @@ struct RegistryKey {
 
 namespace {
 
-constexpr size_t kMaxKeyNameLength = 255;
 constexpr size_t kMaxValueNameLength = 16383;
 
 struct OpenHandles {
@@ -65,16 +64,18 @@ bool HasControlCharacter(std::string_view name) {
 }
 
 // Appends the backslash-separated names of subKey (empty names skipped); false for a name that is
-// too long or holds a control character, which the file could not carry.
+// too long or holds a control character, which the file could not carry, or a path nested too deep.
 bool AppendSubKey(RegistryPath& path, LPCSTR subKey) {
     std::string_view rest = subKey ? subKey : "";
     while (!rest.empty()) {
         const size_t slash = rest.find('\\');
         const std::string_view name = rest.substr(0, slash);
-        if (name.size() > kMaxKeyNameLength || HasControlCharacter(name))
+        if (name.size() > kMaxRegistryKeyNameLength || HasControlCharacter(name))
             return false;
         if (!name.empty())
             path.emplace_back(name);
+        if (path.size() > kMaxRegistryDepth + 1)
+            return false;
         if (slash == std::string_view::npos)
             break;
         rest.remove_prefix(slash + 1);

@@ -74,5 +74,6 @@ LSTATUS RegDeleteValueA(HKEY key, LPCSTR valueName);
 
 LSTATUS RegCloseKey(HKEY key);
 
-// $XDG_DATA_HOME/tendril/registry.reg, with ~/.local/share when XDG_DATA_HOME is unset, empty or relative.
+// $XDG_DATA_HOME/tendril/registry.reg; the data home is ~/.local/share when XDG_DATA_HOME is unset,
+// empty or relative.
 std::string RegistryFilePath();

@@ -1,6 +1,7 @@
 #include "platform/registry_store.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -14,15 +15,22 @@
 
 namespace {
 
-constexpr std::size_t kMaxRegistryBytes = 64u << 20;
+constexpr std::size_t kMaxRegistryBytes = 4u << 20;
 constexpr mode_t kRegistryFileMode = 0600;
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return home;
+    const passwd* account = getpwuid(getuid());
+    return account && account->pw_dir ? account->pw_dir : "";
+}
 
 std::string DataHome() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/')
         return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "") + "/.local/share";
+    return HomeFolder() + "/.local/share";
 }
 
 // Holds an advisory lock on the registry's lock file for its lifetime. The lock sits on a file of its

@@ -272,9 +272,11 @@ std::unique_ptr<RegistryTree> RegistryTree::Parse(std::string_view text) {
             if (!line.ends_with(']') || line.size() < 3 || line[1] == '-')
                 return nullptr;
             const RegistryPath path = SplitKeyPath(line.substr(1, line.size() - 2));
-            if (std::any_of(path.begin(), path.end(), [](const std::string& s) { return s.empty(); })) {
+            const bool badName = std::any_of(path.begin(), path.end(), [](const std::string& name) {
+                return name.empty() || name.size() > kMaxRegistryKeyNameLength;
+            });
+            if (badName || path.size() > kMaxRegistryDepth + 1)
                 return nullptr;
-            }
             current = tree->Create(path, nullptr);
             continue;
         }

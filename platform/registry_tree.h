@@ -12,6 +12,10 @@
 
 #include "platform/types.h"
 
+// Limits of key names and of nesting (below the root), kept by the file and by every call.
+inline constexpr size_t kMaxRegistryKeyNameLength = 255;
+inline constexpr size_t kMaxRegistryDepth = 512;
+
 // Orders names by their lower-case ASCII form, as registry names compare.
 struct RegistryNameLess {
     bool operator()(const std::string& a, const std::string& b) const;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 namespace {
 
+using namespace std::string_view_literals;
 using testenv::ReadFile;
 using testenv::WriteFile;
 
@@ -155,10 +157,19 @@ TEST_F(Registry, EnumeratesAndDeletesKeys) {
 
 TEST_F(Registry, NeverOverwritesAnUnparsableOrReadOnlyStore) {
     ASSERT_TRUE(std::filesystem::create_directories(m_dataHome + "/tendril"));
-    for (const char* garbage :
-         {"not a registry file\n", "Windows Registry Editor Version 5.00\n\"x\"=\"y\"\n",
-          "Windows Registry Editor Version 5.00\n[HKEY_CLASSES_ROOT\\A]\n\"x\"=dword:1g\n"}) {
-        SCOPED_TRACE(garbage);
+    std::string tooDeep = "Windows Registry Editor Version 5.00\n[HKEY_CLASSES_ROOT";
+    for (int i = 0; i < 100000; ++i) tooDeep += "\\a";
+    tooDeep += "]\n";
+    const std::string garbageFiles[] = {
+        "not a registry file\n",
+        "Windows Registry Editor Version 5.00\n\"x\"=\"y\"\n",
+        "Windows Registry Editor Version 5.00\n[HKEY_CLASSES_ROOT\\A]\n\"x\"=dword:1g\n",
+        "Windows Registry Editor Version 5.00\n[HKEY_CLASSES_ROOT\\" + std::string(256, 'k') + "]\n",
+        tooDeep,
+        std::string("Windows Registry Editor Version 5.00\n\0\xff\n"sv),
+    };
+    for (const std::string& garbage : garbageFiles) {
+        SCOPED_TRACE(garbage.substr(0, 80));
         ASSERT_TRUE(WriteFile(StorePath(), garbage));
         HKEY key = nullptr;
         EXPECT_EQ(
