@@ -4,7 +4,6 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -19,7 +18,6 @@
 
 namespace {
 
-const std::string kStamp = R"(\d\d:\d\d:\d\d \d\d\.\d\d\.\d{4})";
 const std::string kBanner = "########################################";
 
 TEST(TraceLogNames, ModuleAndDatedLogNames) {
@@ -69,11 +67,9 @@ TEST_F(ModuleLog, StartAndStopWriteFourRecordsWithCrLf) {
     EXPECT_TRUE(StartTracing(m_instance, TRACE_MODULE_LOG, ""));
     StopTracing();
 
-    const std::string expected = kBanner + " \r\n " + kStamp +
-                                 "   libtrace_probe\\.so   Start Tracing \r\n " + kStamp +
-                                 "   libtrace_probe\\.so   Stop Tracing \r\n " + kBanner + " \r\n ";
     const std::string log = testenv::ReadFile(LogFile());
-    EXPECT_TRUE(std::regex_match(log, std::regex(expected))) << log;
+    EXPECT_EQ(MaskStamps(log), kBanner + " \r\n T   libtrace_probe.so   Start Tracing \r\n " +
+                                   "T   libtrace_probe.so   Stop Tracing \r\n " + kBanner + " \r\n ");
     ASSERT_EQ(outputs.size(), 4u);
     EXPECT_EQ(outputs[0], kBanner + " \n ");
 
@@ -82,7 +78,7 @@ TEST_F(ModuleLog, StartAndStopWriteFourRecordsWithCrLf) {
     TraceMessage("after stop");
     EXPECT_EQ(testenv::ReadFile(LogFile()), log);
     ASSERT_EQ(outputs.size(), 5u);
-    EXPECT_TRUE(std::regex_match(outputs[4], std::regex(kStamp + "        after stop \n ")));
+    EXPECT_EQ(MaskStamps(outputs[4]), "T        after stop \n ");
 }
 
 TEST_F(ModuleLog, MissingLogFolderIsNotCreatedAndDebuggerStillGetsRecords) {
@@ -153,9 +149,9 @@ TEST_F(MessageBoxMode, ABoxThatTracesAgainOrThrowsLeavesRecordsWholeAndTheCaller
     EXPECT_NO_THROW(TraceMessage("outer"));
     TraceMessage("after");
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_TRUE(std::regex_match(boxes[0], std::regex(kStamp + "   tendril     outer \n ")));
-    EXPECT_TRUE(std::regex_match(boxes[1], std::regex(kStamp + "   tendril     inner \n ")));
-    EXPECT_TRUE(std::regex_match(boxes[2], std::regex(kStamp + "   tendril     after \n ")));
+    EXPECT_EQ(MaskStamps(boxes[0]), "T   tendril     outer \n ");
+    EXPECT_EQ(MaskStamps(boxes[1]), "T   tendril     inner \n ");
+    EXPECT_EQ(MaskStamps(boxes[2]), "T   tendril     after \n ");
     EXPECT_EQ(outputs, (std::vector<std::string>{boxes[1], boxes[2]}));
 }
 

@@ -1,4 +1,4 @@
-#include <regex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -9,9 +9,6 @@
 #include "tests/support/trace_capture.h"
 
 namespace {
-
-// The time stamp every record starts with: "HH:MM:SS DD.MM.YYYY".
-const std::string kStamp = R"(\d\d:\d\d:\d\d \d\d\.\d\d\.\d{4})";
 
 HRESULT FailingCall() {
     return E_FAIL;
@@ -25,14 +22,11 @@ TEST_F(TraceRecord, ErrorAndMessageRecordsAreExact) {
     TraceError(MakeHresult(0x80040100), "Can't %s !", "imgSrc->GetSize(&sizeSrc)");
     TraceMessage("Can't %s !", "WriteInt(szTemplEntry, strs.GetCount())");
     ASSERT_EQ(outputs.size(), 2u);
-    EXPECT_TRUE(std::regex_match(
-        outputs[0], std::regex(kStamp + "   liborvimage\\.so   80040100 - Error while FormatMessage   "
-                                        "Can't imgSrc->GetSize\\(&sizeSrc\\) ! \n ")))
-        << outputs[0];
-    EXPECT_TRUE(std::regex_match(
-        outputs[1], std::regex(kStamp + "   liborvimage\\.so     Can't "
-                                        "WriteInt\\(szTemplEntry, strs\\.GetCount\\(\\)\\) ! \n ")))
-        << outputs[1];
+    EXPECT_EQ(
+        MaskStamps(outputs[0]),
+        "T   liborvimage.so   80040100 - Error while FormatMessage   Can't imgSrc->GetSize(&sizeSrc) ! \n ");
+    EXPECT_EQ(MaskStamps(outputs[1]),
+              "T   liborvimage.so     Can't WriteInt(szTemplEntry, strs.GetCount()) ! \n ");
 }
 
 TEST_F(TraceRecord, CantMacrosReportTheCallAsWrittenAndPassTheResultOn) {
@@ -75,7 +69,7 @@ TEST_F(TraceRecord, MessageIsKeptUpToTheLimitAndCutBeyondIt) {
     const std::string tail = "   n     " + whole + " \n ";
     EXPECT_EQ(outputs[0].substr(outputs[0].size() - tail.size()), tail);
     EXPECT_EQ(outputs[1].substr(outputs[1].size() - tail.size()), tail);
-    EXPECT_TRUE(std::regex_match(outputs[2], std::regex(kStamp + "   n      \n "))) << outputs[2];
+    EXPECT_EQ(MaskStamps(outputs[2]), "T   n      \n ");
 }
 
 TEST_F(TraceRecord, RecordsFromTwoThreadsStayWhole) {
@@ -88,9 +82,14 @@ TEST_F(TraceRecord, RecordsFromTwoThreadsStayWhole) {
     std::thread second(trace, 'b');
     first.join();
     second.join();
-    ASSERT_EQ(outputs.size(), 1000u);
-    const std::regex whole(kStamp + "   n     [ab]\\d+ \n ");
-    for (const std::string& output : outputs) EXPECT_TRUE(std::regex_match(output, whole)) << output;
+    std::set<std::string> expected, seen;
+    for (int i = 0; i < 500; ++i) {
+        for (const char thread : {'a', 'b'})
+            expected.insert("T   n     " + std::string(1, thread) + std::to_string(i) + " \n ");
+    }
+    for (const std::string& output : outputs) seen.insert(MaskStamps(output));
+    EXPECT_EQ(outputs.size(), 1000u);
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(SystemErrorText, KnownCodesHaveTextsAndOthersTheFallback) {
