@@ -1,0 +1,30 @@
+// From turtle coordinates (y up, one unit per step) to image pixels (y = 0 at the top line).
+#pragma once
+
+#include "engine/geometry2.h"
+#include "platform/types.h"
+
+struct CImageMapping {
+    Affine2 transform;  // applied to every turtle point first
+    LONG imageWidth = 0;
+    LONG imageHeight = 0;
+    double scale = 1.0;  // pixels per turtle unit
+    double left = 0.0;   // transformed turtle x on pixel column 0
+    double top = 0.0;    // transformed turtle y on pixel row 0
+
+    // ((x' − left)·scale, (top − y')·scale) of the transformed point (x', y').
+    Vec2 ToImageExact(const Vec2& p) const {
+        const Vec2 t = transform.Apply(p);
+        return {(t.x - left) * scale, (top - t.y) * scale};
+    }
+    // The nearest pixel: floor of each exact coordinate + 0.5, clamped to the 32-bit range (a value
+    // that is not a number gives the lowest one, far outside any image).
+    POINT ToImage(const Vec2& p) const;
+};
+
+// A value floored and brought into the 32-bit range; not a number gives `nanValue`.
+LONG ClampToLong(double floored, LONG nanValue);
+
+// The mapping that centres the box in an image of `size` pixels, its larger side spanning 80 % of
+// the image's smaller side. A box of no extent (a picture that is a point) counts as one unit wide.
+CImageMapping FitToImage(const Box2& box, SIZE size);

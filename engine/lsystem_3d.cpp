@@ -1,0 +1,126 @@
+#include "engine/lsystem_3d.h"
+
+#include <cmath>
+
+#include "engine/branch_record.h"
+#include "engine/branch_width.h"
+#include "engine/command_walk.h"
+#include "engine/space_turtle.h"
+
+namespace {
+
+class CSpaceMeasurer : public CSpaceTurtle {
+  public:
+    CSpaceMeasurer(Box3& box, Vec3 position, const Affine3& frame, const CSpaceAngles& angles)
+        : CSpaceTurtle(position, frame, angles), m_box(box) {}
+
+    bool Act(char c) {
+        switch (Step(c)) {
+            case SpaceCommand::kBranch:
+            case SpaceCommand::kMove:
+                m_box.Add(Position());
+                return true;
+            case SpaceCommand::kInvalid:
+                return false;
+            default:
+                return true;
+        }
+    }
+
+  private:
+    Box3& m_box;
+};
+
+class CBranchWriter : public CSpaceTurtle {
+  public:
+    CBranchWriter(std::string& out, const CBranchStyle& style, Vec3 position, const Affine3& frame,
+                  const CSpaceAngles& angles, std::int32_t& depth)
+        : CSpaceTurtle(position, frame, angles),
+          m_out(out),
+          m_style(style),
+          m_widths(style.width, style.branches, style.thinning),
+          m_depth(depth) {}
+
+    bool Act(char c) {
+        const Vec3 start = Position();
+        switch (Step(c)) {
+            case SpaceCommand::kBranch:
+                WriteBranch(m_out, start, Position(), m_widths.At(m_depth), m_style.colour);
+                return true;
+            case SpaceCommand::kInvalid:
+                return false;
+            default:
+                return true;
+        }
+    }
+
+    void EnterGroup() {
+        ++m_depth;
+        CSpaceTurtle::EnterGroup();
+    }
+    void LeaveGroup() {
+        CSpaceTurtle::LeaveGroup();
+        --m_depth;
+    }
+
+  private:
+    std::string& m_out;
+    const CBranchStyle& m_style;
+    CBranchWidths m_widths;
+    std::int32_t& m_depth;
+};
+
+}  // namespace
+
+bool CLSystem3D::Init(std::string_view axiom, std::string_view newF, std::string_view newX,
+                      std::string_view newY, std::string_view newB, double startAngle, double turnAngle,
+                      double bendAngle, std::uint32_t steps) {
+    if (!std::isfinite(startAngle) || !std::isfinite(turnAngle) || !std::isfinite(bendAngle)) {
+        m_strCommands.clear();
+        return false;
+    }
+    if (!InitRules(axiom, newF, newX, newY, newB, steps))
+        return false;
+    SetTurnAngles(startAngle, turnAngle);
+    m_dBendSin = std::sin(bendAngle);
+    m_dBendCos = std::cos(bendAngle);
+    return true;
+}
+
+Affine3 CLSystem3D::StartFrame() const {
+    const double c = std::cos(m_dStartAngle);
+    const double s = std::sin(m_dStartAngle);
+    return {{c, s, 0.0}, {-s, c, 0.0}, {0.0, 0.0, 1.0}, {}};
+}
+
+bool CLSystem3D::Measure(Box3* box, CBuildCheckpoint& task) {
+    if (box == nullptr)
+        return false;
+    m_nCount = 0;
+    box->min = box->max = Vec3{};
+    box->Add(Vec3{});
+    return MeasureWalk(box, task, Vec3{}, StartFrame(), m_strCommands);
+}
+
+bool CLSystem3D::MeasureWalk(Box3* box, CBuildCheckpoint& task, Vec3 position, Affine3 frame,
+                             std::string_view text) {
+    if (box == nullptr)
+        return false;
+    CSpaceMeasurer turtle(*box, position, frame, {m_dTurnCos, m_dTurnSin, m_dBendCos, m_dBendSin});
+    return WalkCommands(text, task, m_nCount, turtle);
+}
+
+bool CLSystem3D::WriteBranches(std::string& out, CBuildCheckpoint& task, double width, COLORREF colour,
+                               bool thinning, double branches) {
+    m_nDepth = 0;
+    m_nCount = 0;
+    const CBranchStyle style{width, colour, thinning, branches};
+    return WriteWalk(out, task, Vec3{}, StartFrame(), m_strCommands, style);
+}
+
+bool CLSystem3D::WriteWalk(std::string& out, CBuildCheckpoint& task, Vec3 position, Affine3 frame,
+                           std::string_view text, const CBranchStyle& style) {
+    CBranchWriter turtle(out, style, position, frame, {m_dTurnCos, m_dTurnSin, m_dBendCos, m_dBendSin},
+                         m_nDepth);
+    return WalkCommands(text, task, m_nCount, turtle);
+}

@@ -1,0 +1,124 @@
+#include "engine/lsystem_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Index of a rewritten letter (F, X, Y, B), or -1 for a byte that is copied as it stands.
+constexpr std::array<std::int8_t, 256> MakeLetterTable() {
+    std::array<std::int8_t, 256> table{};
+    for (auto& entry : table) entry = -1;
+    table['F'] = 0;
+    table['X'] = 1;
+    table['Y'] = 2;
+    table['B'] = 3;
+    return table;
+}
+constexpr std::array<std::int8_t, 256> kLetterIndex = MakeLetterTable();
+constexpr int kLetterCount = 4;
+
+int LetterIndex(char c) {
+    return kLetterIndex[static_cast<unsigned char>(c)];
+}
+
+// Depth-first rewriting straight into the command string. The expansion of a letter entered at a
+// given depth is always the same text, so once one has been written, later ones are copied from
+// where it lies in the command string instead of being rewritten again. A copy is only taken when
+// it ends below the limit: then every call it stands for would have been entered below the limit
+// too, and the result is exactly that of rewriting each letter anew.
+class CExpansion {
+  public:
+    CExpansion(std::string& out, const std::array<std::string_view, kLetterCount>& productions,
+               std::uint32_t steps, std::int32_t& depth)
+        : m_out(out),
+          m_productions(productions),
+          m_steps(steps),
+          m_depth(depth),
+          m_written(static_cast<std::size_t>(steps + 1) * kLetterCount) {}
+
+    bool Expand(std::string_view source) {
+        if (m_out.size() >= kMaxExpanded)
+            return false;
+        if (static_cast<std::uint32_t>(m_depth) == m_steps) {
+            m_out.append(source);
+            return true;
+        }
+        ++m_depth;
+        const std::size_t n = source.size();
+        std::size_t i = 0;
+        while (i < n) {
+            std::size_t j = i;
+            while (j < n && LetterIndex(source[j]) < 0) ++j;
+            m_out.append(source.data() + i, j - i);
+            if (j == n)
+                break;
+            if (!ExpandLetter(LetterIndex(source[j])))
+                return false;  // the depth stays raised: a failed rule set is not used again
+            i = j + 1;
+        }
+        --m_depth;
+        return true;
+    }
+
+  private:
+    struct Span {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        bool written = false;
+    };
+
+    bool ExpandLetter(int letter) {
+        Span& span = m_written[static_cast<std::size_t>(m_depth) * kLetterCount + letter];
+        const std::size_t start = m_out.size();
+        if (span.written && start + span.length < kMaxExpanded) {
+            CopyWithin(span);
+            return true;
+        }
+        if (!Expand(m_productions[letter]))
+            return false;
+        span = {start, m_out.size() - start, true};
+        return true;
+    }
+
+    void CopyWithin(const Span& span) {
+        const std::size_t needed = m_out.size() + span.length;
+        if (needed > m_out.capacity())
+            m_out.reserve(std::max(needed, 2 * m_out.capacity()));
+        // The source lies wholly before the end, and the capacity suffices: no reallocation, no overlap.
+        m_out.append(m_out.data() + span.offset, span.length);
+    }
+
+    std::string& m_out;
+    const std::array<std::string_view, kLetterCount>& m_productions;
+    const std::uint32_t m_steps;
+    std::int32_t& m_depth;
+    std::vector<Span> m_written;  // by depth, then letter
+};
+
+}  // namespace
+
+bool CLSystemRules::InitRules(std::string_view axiom, std::string_view newF, std::string_view newX,
+                              std::string_view newY, std::string_view newB, std::uint32_t steps) {
+    m_strF = newF;
+    m_strX = newX;
+    m_strY = newY;
+    m_strB = newB;
+    m_nSteps = steps;
+    m_strCommands.clear();
+    m_nDepth = 0;
+    if (steps > kMaxGenerations)
+        return false;
+    m_strCommands.reserve(kMaxExpanded);
+    const std::array<std::string_view, kLetterCount> productions{m_strF, m_strX, m_strY, m_strB};
+    CExpansion expansion(m_strCommands, productions, m_nSteps, m_nDepth);
+    return expansion.Expand(axiom);
+}
+
+void CLSystemRules::SetTurnAngles(double startAngle, double turnAngle) {
+    m_dStartAngle = startAngle;
+    m_dTurnSin = std::sin(turnAngle);
+    m_dTurnCos = std::cos(turnAngle);
+}
