@@ -13,9 +13,6 @@ namespace {
 // Appends the record to the file as a text-mode write stores it (each line feed as CR LF). The file is
 // opened for this record only; when it cannot be opened the record is silently not written.
 void AppendRecord(const CString& path, const std::string& record) {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr)
-        return;
     std::string text;
     text.reserve(record.size() + 8);
     for (const char c : record) {
@@ -23,6 +20,9 @@ void AppendRecord(const CString& path, const std::string& record) {
             text += '\r';
         text += c;
     }
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (file == nullptr)
+        return;
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
 }
