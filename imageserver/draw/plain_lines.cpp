@@ -1,0 +1,136 @@
+#include "imageserver/draw/plain_lines.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "imageserver/draw/line_walk.h"
+
+namespace {
+
+// Writes value into the rectangle aLo .. aHi (major) x bLo .. bHi (minor) of the walk's space, clipped
+// to the image's major extent A and minor extent B.
+class CSpanWriter {
+  public:
+    CSpanWriter(IImageValues& values, bool xMajor, std::int64_t extentA, std::int64_t extentB, int value)
+        : m_values(values), m_xMajor(xMajor), m_A(extentA), m_B(extentB), m_value(value) {}
+
+    void Fill(std::int64_t aLo, std::int64_t aHi, std::int64_t bLo, std::int64_t bHi) const {
+        aLo = std::max<std::int64_t>(aLo, 0);
+        aHi = std::min(aHi, m_A - 1);
+        bLo = std::max<std::int64_t>(bLo, 0);
+        bHi = std::min(bHi, m_B - 1);
+        for (std::int64_t a = aLo; a <= aHi; ++a) {
+            for (std::int64_t b = bLo; b <= bHi; ++b) Put(a, b);
+        }
+    }
+
+    void Put(std::int64_t a, std::int64_t b) const {
+        if (m_xMajor)
+            m_values.SetValue(static_cast<int>(a), static_cast<int>(b), m_value);
+        else
+            m_values.SetValue(static_cast<int>(b), static_cast<int>(a), m_value);
+    }
+
+  private:
+    IImageValues& m_values;
+    bool m_xMajor;
+    std::int64_t m_A, m_B;
+    int m_value;
+};
+
+}  // namespace
+
+void DrawOnePixelLine(IImageValues& values, int width, int height, int x1, int y1, int x2, int y2,
+                      int value) {
+    const CLineWalk walk(x1, y1, x2, y2);
+    if (walk.MajorLength() == 0 || width <= 0 || height <= 0)
+        return;
+    const bool xMajor = walk.IsXMajor();
+    const std::int64_t A = xMajor ? width : height;
+    const std::int64_t B = xMajor ? height : width;
+
+    const SStepRange steps = walk.StepsInside(0, walk.MajorLength() - 1, 0, A - 1, 0, B - 1);
+    if (steps.IsEmpty())
+        return;
+    SWalkState s = walk.StateAt(steps.first);
+    const std::int64_t count = steps.last - steps.first + 1;
+    if (xMajor) {
+        for (std::int64_t k = 0; k < count; ++k) {
+            walk.Step(s);
+            values.SetValue(static_cast<int>(s.a), static_cast<int>(s.b), value);
+            walk.Advance(s);
+        }
+    } else {
+        for (std::int64_t k = 0; k < count; ++k) {
+            walk.Step(s);
+            values.SetValue(static_cast<int>(s.b), static_cast<int>(s.a), value);
+            walk.Advance(s);
+        }
+    }
+}
+
+void DrawSquarePenLine(IImageValues& values, int width, int height, int x1, int y1, int x2, int y2,
+                       int penWidth, int value) {
+    if (width <= 0 || height <= 0 || penWidth < 2)
+        return;
+    const CLineWalk walk(x1, y1, x2, y2);
+    const bool xMajor = walk.IsXMajor();
+    const std::int64_t A = xMajor ? width : height;
+    const std::int64_t B = xMajor ? height : width;
+    const CSpanWriter out(values, xMajor, A, B, value);
+
+    // The square at (a, b) spans a - f .. a + g in both axes.
+    const std::int64_t w = penWidth;
+    const std::int64_t f = (w - 1) / 2;
+    const std::int64_t g = w - 1 - f;
+    const std::int64_t a1 = walk.StartMajor(), b1 = walk.StartMinor();
+    out.Fill(a1 - f, a1 + g, b1 - f, b1 + g);
+    const std::int64_t da = walk.MajorLength();
+    if (da == 0)
+        return;
+
+    // Step j (1 .. da, the last one is the end point) adds the edge on the leading side of the major
+    // axis, and, where the minor coordinate moves, the edge on the leading side of the minor axis.
+    const int sa = walk.MajorSign(), sb = walk.MinorSign();
+    const std::int64_t leadA = sa > 0 ? g : -f;
+    const std::int64_t leadB = sb > 0 ? g : -f;
+
+    // Steps whose leading major edge lies inside the image, with the square reaching it in minor.
+    const SStepRange inside = walk.StepsInside(1, da, -leadA, A - 1 - leadA, -g, B - 1 + f);
+    if (!inside.IsEmpty()) {
+        SWalkState s = walk.StateAt(inside.first);
+        for (std::int64_t j = inside.first; j <= inside.last; ++j) {
+            const bool minorStep = walk.Step(s);
+            const std::int64_t lead = s.a + leadA;
+            out.Fill(lead, lead, s.b - f, s.b + g);
+            if (minorStep) {
+                const std::int64_t row = s.b + leadB;
+                out.Fill(s.a - f, s.a + g, row, row);
+            }
+            walk.Advance(s);
+        }
+    }
+
+    // A square wider than the image keeps covering it after its leading major edge has left: there,
+    // only the minor steps add pixels, at most one row each, so they are visited one minor step at a
+    // time instead of walking every step.
+    const std::int64_t firstBeyond = sa > 0 ? A - leadA - a1 : a1 + leadA + 1;
+    const std::int64_t lastCovering = sa > 0 ? A - 1 + f - a1 : a1 + g;
+    const std::int64_t jFrom = std::max<std::int64_t>(firstBeyond, 1);
+    const std::int64_t jTo = std::min(lastCovering, da);
+    if (jFrom > jTo)
+        return;
+    const std::int64_t nFrom = walk.MinorOffset(jFrom - 1) + 1;
+    const std::int64_t nTo = walk.MinorOffset(jTo);
+    // Minor offsets whose leading row lies inside the image: b1 + sb n + leadB in 0 .. B - 1.
+    std::int64_t kLo = sb > 0 ? -leadB - b1 : b1 + leadB - (B - 1);
+    std::int64_t kHi = sb > 0 ? B - 1 - leadB - b1 : b1 + leadB;
+    kLo = std::max(kLo, nFrom);
+    kHi = std::min(kHi, nTo);
+    for (std::int64_t k = kLo; k <= kHi; ++k) {
+        const std::int64_t j = walk.FirstStepWithOffset(k);
+        const std::int64_t a = a1 + sa * j;
+        const std::int64_t row = b1 + sb * k + leadB;
+        out.Fill(a - f, a + g, row, row);
+    }
+}
