@@ -1,59 +1,162 @@
 #include "imageserver/colors/image_colors_part.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <vector>
+
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/mask/image_access.h"
 
-HRESULT CImageColorsPart::Brightness(int, int, int) {
-    return E_NOTIMPL;
+namespace {
+
+// Remakes the palette object from the colour table, so that both stay equal.
+void RebuildPalette(CDibState& state) {
+    state.SetPalette(CImagePalette::FromColorTable(state.Header(), state.ColorTable()));
 }
 
-HRESULT CImageColorsPart::Contrast(int, int, int) {
-    return E_NOTIMPL;
+struct Histograms {
+    std::uint32_t r[256], g[256], b[256];
+};
+
+}  // namespace
+
+HRESULT CImageColorsPart::ApplyChannels(const orv::ChannelTable& tr, const orv::ChannelTable& tg,
+                                        const orv::ChannelTable& tb) {
+    CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+    if (state.IsPaletteDepth()) {
+        RGBQUAD* table = state.ColorTable();
+        for (std::uint32_t k = 0; k < state.TableEntries(); ++k) {
+            table[k].rgbRed = tr[table[k].rgbRed];
+            table[k].rgbGreen = tg[table[k].rgbGreen];
+            table[k].rgbBlue = tb[table[k].rgbBlue];
+        }
+        RebuildPalette(state);
+        return S_OK;
+    }
+    const int width = state.Width();
+    try {
+        CColourLines lines(Dib().Values(), width);
+        std::vector<COLORREF> out(static_cast<std::size_t>(width));
+        for (int y = state.Height() - 1; y >= 0; --y) {
+            const COLORREF* in = lines.Read(y);
+            for (int x = 0; x < width; ++x) {
+                const COLORREF c = in[x];
+                out[static_cast<std::size_t>(x)] = static_cast<COLORREF>(tr[c & 0xFF]) |
+                                                   static_cast<COLORREF>(tg[(c >> 8) & 0xFF]) << 8 |
+                                                   static_cast<COLORREF>(tb[(c >> 16) & 0xFF]) << 16;
+            }
+            lines.Write(y, out.data());
+        }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
 }
 
-HRESULT CImageColorsPart::Gamma(double, double, double) {
-    return E_NOTIMPL;
+HRESULT CImageColorsPart::ApplyColours(const std::function<COLORREF(COLORREF)>& f) {
+    CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+    if (state.IsPaletteDepth()) {
+        RGBQUAD* table = state.ColorTable();
+        for (std::uint32_t k = 0; k < state.TableEntries(); ++k) {
+            const COLORREF c = f(RGB(table[k].rgbRed, table[k].rgbGreen, table[k].rgbBlue));
+            table[k] = {GetBValue(c), GetGValue(c), GetRValue(c), 0};
+        }
+        RebuildPalette(state);
+        return S_OK;
+    }
+    const int width = state.Width();
+    try {
+        CColourLines lines(Dib().Values(), width);
+        std::vector<COLORREF> out(static_cast<std::size_t>(width));
+        for (int y = state.Height() - 1; y >= 0; --y) {
+            const COLORREF* in = lines.Read(y);
+            std::transform(in, in + width, out.begin(), f);
+            lines.Write(y, out.data());
+        }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
 }
 
-HRESULT CImageColorsPart::ShiftHue(double) {
-    return E_NOTIMPL;
+HRESULT CImageColorsPart::Brightness(int dR, int dG, int dB) {
+    return ApplyChannels(orv::BrightnessTable(dR), orv::BrightnessTable(dG), orv::BrightnessTable(dB));
 }
 
-HRESULT CImageColorsPart::Saturation(double) {
-    return E_NOTIMPL;
+HRESULT CImageColorsPart::Contrast(int pR, int pG, int pB) {
+    return ApplyChannels(orv::ContrastTable(pR), orv::ContrastTable(pG), orv::ContrastTable(pB));
 }
 
-HRESULT CImageColorsPart::Difference(COLORREF) {
-    return E_NOTIMPL;
+HRESULT CImageColorsPart::Gamma(double gR, double gG, double gB) {
+    return ApplyChannels(orv::GammaTable(gR), orv::GammaTable(gG), orv::GammaTable(gB));
 }
 
-HRESULT CImageColorsPart::GetHistogram(UINT*, UINT*, UINT*) {
-    return E_NOTIMPL;
+HRESULT CImageColorsPart::ShiftHue(double shift) {
+    // Shifts beyond a whole turn are taken modulo one turn; a shift that is not a number keeps the hue.
+    if (!std::isfinite(shift))
+        shift = 0;
+    shift = std::fmod(shift, 1.0);
+    return ApplyColours([shift](COLORREF c) { return orv::ShiftHueOf(c, shift); });
+}
+
+HRESULT CImageColorsPart::Saturation(double s) {
+    const orv::SaturationChange change(s);
+    return ApplyColours([&change](COLORREF c) { return change(c); });
+}
+
+HRESULT CImageColorsPart::Difference(COLORREF clr) {
+    return ApplyChannels(orv::DifferenceTable(GetRValue(clr)), orv::DifferenceTable(GetGValue(clr)),
+                         orv::DifferenceTable(GetBValue(clr)));
+}
+
+HRESULT CImageColorsPart::GetHistogram(UINT* r, UINT* g, UINT* b) {
+    if (r == nullptr || g == nullptr || b == nullptr)
+        return E_INVALIDARG;
+    const CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+    std::fill_n(r, 256, 0u);
+    std::fill_n(g, 256, 0u);
+    std::fill_n(b, 256, 0u);
+    const int width = state.Width();
+    try {
+        CColourLines lines(Dib().Values(), width);
+        for (int y = state.Height() - 1; y >= 0; --y) {
+            const COLORREF* in = lines.Read(y);
+            for (int x = 0; x < width; ++x) {
+                ++r[in[x] & 0xFF];
+                ++g[(in[x] >> 8) & 0xFF];
+                ++b[(in[x] >> 16) & 0xFF];
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
 }
 
 HRESULT CImageColorsPart::Equalize() {
-    return E_NOTIMPL;
+    Histograms h;
+    const HRESULT hr = GetHistogram(h.r, h.g, h.b);
+    if (FAILED(hr))
+        return hr;
+    return ApplyChannels(orv::EqualizeTable(h.r), orv::EqualizeTable(h.g), orv::EqualizeTable(h.b));
 }
 
 HRESULT CImageColorsPart::AutoLevels() {
-    return E_NOTIMPL;
+    Histograms h;
+    const HRESULT hr = GetHistogram(h.r, h.g, h.b);
+    if (FAILED(hr))
+        return hr;
+    return ApplyChannels(orv::AutoLevelsTable(h.r), orv::AutoLevelsTable(h.g), orv::AutoLevelsTable(h.b));
 }
 
-HRESULT CImageColorsPart::ReplaceColor(COLORREF, COLORREF) {
-    return E_NOTIMPL;
-}
-
-HRESULT CImageColorsPart::SetPaletteEntry(UINT, COLORREF) {
-    return E_NOTIMPL;
-}
-
-HRESULT CImageColorsPart::SetPalette(UINT, const COLORREF*) {
-    return E_NOTIMPL;
-}
-
-HRESULT CImageColorsPart::GetBoundsValue(RECT*, int) {
-    return E_NOTIMPL;
-}
-
-HRESULT CImageColorsPart::GetBoundsColor(RECT*, COLORREF) {
-    return E_NOTIMPL;
+HRESULT CImageColorsPart::ReplaceColor(COLORREF clrNew, COLORREF clrOld) {
+    return ApplyColours([=](COLORREF c) { return c == clrOld ? clrNew : c; });
 }

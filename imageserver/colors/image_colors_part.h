@@ -3,6 +3,9 @@
 // (imageserver/core/orv_dib.h).
 #pragma once
 
+#include <functional>
+
+#include "imageserver/colors/channel_tables.h"
 #include "imageserver/core/orv_interface.h"
 #include "imageserver/interfaces/i_image_colors.h"
 
@@ -21,9 +24,17 @@ class CImageColorsPart : public COrvInterface<IImageColors> {
     HRESULT SetPaletteEntry(UINT index, COLORREF clr) override;
     HRESULT SetPalette(UINT count, const COLORREF* entries) override;
     HRESULT GetBoundsValue(RECT* rect, int value) override;
-    HRESULT GetBoundsColor(RECT* rect, COLORREF clr) override;
+    HRESULT GetBoundsColor(RECT* rect, COLORREF clrBack) override;
 
   protected:
     CImageColorsPart() = default;
     ~CImageColorsPart() = default;
+
+  private:
+    // Applies one table per channel: to the colour table on palette depths, else to every pixel.
+    HRESULT ApplyChannels(const orv::ChannelTable& r, const orv::ChannelTable& g, const orv::ChannelTable& b);
+    // Applies a function of the whole colour in the same way.
+    HRESULT ApplyColours(const std::function<COLORREF(COLORREF)>& f);
+    // The pixel colour at (x, y), under the name the failure reports use.
+    HRESULT GetColor(COLORREF* clr, int x, int y);
 };

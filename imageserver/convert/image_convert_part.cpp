@@ -1,11 +1,301 @@
 #include "imageserver/convert/image_convert_part.h"
 
-#include "imageserver/core/orv_dib.h"
+#include <algorithm>
+#include <new>
+#include <vector>
 
-HRESULT CImageConvertPart::ConvertDepth(IImage*, int, int, int, UINT, const COLORREF*) {
-    return E_NOTIMPL;
+#include "imageserver/convert/error_diffusion.h"
+#include "imageserver/convert/histogram_palette.h"
+#include "imageserver/convert/ordered_dither.h"
+#include "imageserver/convert/standard_palettes.h"
+#include "imageserver/core/orv_dib.h"
+#include "imageserver/mask/image_access.h"
+#include "support/cant.h"
+
+namespace {
+
+constexpr int kPaletteStandard = 0;
+constexpr int kPaletteComputed = 1;
+
+bool IsPaletteDepth(int depth) {
+    return depth == 1 || depth == 4 || depth == 8;
 }
 
-HRESULT CImageConvertPart::CreateColorMask(IImage*, COLORREF, RECT*) {
-    return E_NOTIMPL;
+// Keeps the object's nearest-colour cache for the time of one conversion.
+class CLookupScope {
+  public:
+    explicit CLookupScope(CDibState& state) : m_palette(state.Palette()) {
+        if (m_palette != nullptr)
+            m_palette->BuildLookup();
+    }
+    ~CLookupScope() {
+        if (m_palette != nullptr)
+            m_palette->DropLookup();
+    }
+    CLookupScope(const CLookupScope&) = delete;
+    CLookupScope& operator=(const CLookupScope&) = delete;
+
+  private:
+    CImagePalette* m_palette;
+};
+
+// The palette quantiser of error diffusion: the nearest entry and its colour-table colour.
+struct QuantizeToPalette {
+    CImagePalette* palette;
+    const RGBQUAD* table;
+    std::uint32_t entries;
+    orv::DiffusionChoice operator()(int r, int g, int b) const {
+        const std::uint32_t index =
+            palette != nullptr
+                ? palette->NearestIndex(RGB(static_cast<BYTE>(r), static_cast<BYTE>(g), static_cast<BYTE>(b)))
+                : 0;
+        if (index >= entries)
+            return {static_cast<int>(index), 0, 0, 0};
+        const RGBQUAD& q = table[index];
+        return {static_cast<int>(index), q.rgbRed, q.rgbGreen, q.rgbBlue};
+    }
+};
+
+// The entries of the palette computed from the source's colours.
+HRESULT ComputedPalette(IImageValues* src, SIZE size, int depth, std::vector<COLORREF>* entries) {
+    try {
+        orv::HistogramPalette histogram(depth);
+        CColourLines lines(src, size.cx);
+        for (int y = 0; y < size.cy; ++y) histogram.Count(lines.Read(y), size.cx);
+        *entries = histogram.Entries();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT CImageConvertPart::Create(int clrdepth, SIZE size, UINT cPE, const COLORREF* arrPE) {
+    if (cPE > 0xFFFF)
+        return E_INVALIDARG;
+    return Dib().Image()->Create(clrdepth, size, static_cast<WORD>(cPE), arrPE);
+}
+
+HRESULT CImageConvertPart::ConvertDepth(IImage* DibSource, int clrdepthTgt, int paletteMode, int ditherMode,
+                                        UINT cPaletteEntries, const COLORREF* arrPaletteEntries) {
+    Dib().Image()->Destroy();
+    if (!HoldsImage(DibSource))
+        return IMG_E_NOIMAGE;
+    int clrdepth = 0;
+    HRESULT hr = CANT_HR(DibSource->GetDepthColor(&clrdepth));
+    if (FAILED(hr))
+        return hr;
+    if (clrdepth == clrdepthTgt) {
+        hr = Dib().Image()->CopyFrom(DibSource);
+    } else if (clrdepth < clrdepthTgt) {
+        hr = Raise(DibSource, clrdepthTgt);
+    } else if (clrdepthTgt == 1 || clrdepthTgt == 4 || clrdepthTgt == 8 || clrdepthTgt == 15 ||
+               clrdepthTgt == 16) {
+        hr = Lower(DibSource, clrdepthTgt, paletteMode, ditherMode, cPaletteEntries, arrPaletteEntries);
+    } else if (clrdepthTgt == 24) {
+        hr = Raise(DibSource, clrdepthTgt);
+    } else {
+        hr = E_INVALIDARG;
+    }
+    if (FAILED(hr)) {
+        Dib().Image()->Destroy();
+        return hr;
+    }
+    return S_OK;
+}
+
+HRESULT CImageConvertPart::Raise(IImage* DibSource, int clrdepth) {
+    SIZE size{};
+    HRESULT hr = CANT_HR(DibSource->GetSize(&size));
+    if (FAILED(hr))
+        return hr;
+    WORD cPE = 0;
+    COLORREF* arrPE = nullptr;
+    CTaskMemGuard freeEntries(arrPE);
+    if (IsPaletteDepth(clrdepth)) {
+        hr = CANT_HR(DibSource->GetPalette(&cPE, &arrPE));
+        if (FAILED(hr))
+            return hr;
+    }
+    hr = CANT_HR(Create(clrdepth, size, cPE, arrPE));
+    if (FAILED(hr))
+        return hr;
+    COrvRef<IImageValues> src;
+    hr = QueryValues(DibSource, &src);
+    if (FAILED(hr))
+        return hr;
+    return ConvertNearest(src.get(), size);
+}
+
+HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int paletteMode, int ditherMode,
+                                 UINT cPaletteEntries, const COLORREF* arrPaletteEntries) {
+    SIZE size{};
+    HRESULT hr = CANT_HR(DibSource->GetSize(&size));
+    if (FAILED(hr))
+        return hr;
+    COrvRef<IImageValues> src;
+    hr = QueryValues(DibSource, &src);
+    if (FAILED(hr))
+        return hr;
+    std::vector<COLORREF> palette;
+    if (IsPaletteDepth(clrdepthTgt) && (paletteMode == kPaletteStandard || paletteMode == kPaletteComputed)) {
+        if (paletteMode == kPaletteStandard) {
+            palette = orv::StandardPalette(clrdepthTgt);
+        } else {
+            hr = ComputedPalette(src.get(), size, clrdepthTgt, &palette);
+            if (FAILED(hr))
+                return hr;
+        }
+        cPaletteEntries = static_cast<UINT>(palette.size());
+        arrPaletteEntries = palette.data();
+    }
+    hr = CANT_HR(Create(clrdepthTgt, size, cPaletteEntries, arrPaletteEntries));
+    if (FAILED(hr))
+        return hr;
+    switch (ditherMode) {
+        case 0:
+            return ConvertNearest(src.get(), size);
+        case 1:
+        case 2:
+            return ConvertOrdered(src.get(), size, ditherMode == 1 ? 4 : 8);
+        case orv::kDiffuseFloydSteinberg:
+        case orv::kDiffuseBurkes:
+            return ConvertDiffused(src.get(), size, ditherMode);
+        default:
+            return S_OK;  // the rows stay as created
+    }
+}
+
+HRESULT CImageConvertPart::ConvertNearest(IImageValues* src, SIZE size) {
+    CLookupScope lookup(Dib().State());
+    try {
+        CColourLines in(src, size.cx), out(Dib().Values(), size.cx);
+        for (int y = size.cy - 1; y >= 0; --y) out.Write(y, in.Read(y));
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+HRESULT CImageConvertPart::ConvertOrdered(IImageValues* src, SIZE size, int matrixSize) {
+    CLookupScope lookup(Dib().State());
+    const orv::OrderedDither dither(matrixSize, Dib().State().Depth());
+    try {
+        CColourLines in(src, size.cx);
+        std::vector<int> values(static_cast<std::size_t>(size.cx));
+        for (int y = size.cy - 1; y >= 0; --y) {
+            dither.Line(y, in.Read(y), values.data(), size.cx);
+            Dib().Values()->SetValueRowAll(y, values.data());
+        }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+namespace {
+
+template <class Quantize>
+void DiffuseRows(IImageValues* src, IImageValues* own, SIZE size, int kernel, const Quantize& quantize) {
+    CColourLines in(src, size.cx);
+    std::vector<int> values(static_cast<std::size_t>(size.cx));
+    std::vector<std::int32_t> errors(3 * static_cast<std::size_t>(size.cx), 0);
+    for (int y = size.cy - 1; y >= 0; --y) {
+        orv::DiffuseLine(kernel, in.Read(y), values.data(), size.cx, errors.data(), quantize);
+        own->SetValueRowAll(y, values.data());
+    }
+}
+
+}  // namespace
+
+HRESULT CImageConvertPart::ConvertDiffused(IImageValues* src, SIZE size, int kernel) {
+    CDibState& state = Dib().State();
+    CLookupScope lookup(state);
+    IImageValues* own = Dib().Values();
+    try {
+        switch (state.Depth()) {
+            case 1:
+                DiffuseRows(src, own, size, kernel, orv::QuantizeToOneBit{});
+                break;
+            case 4:
+            case 8:
+                DiffuseRows(src, own, size, kernel,
+                            QuantizeToPalette{state.Palette(), state.ColorTable(), state.TableEntries()});
+                break;
+            case 15:
+                DiffuseRows(src, own, size, kernel, orv::QuantizeTo15Bits{});
+                break;
+            case 16:
+                DiffuseRows(src, own, size, kernel, orv::QuantizeTo16Bits{});
+                break;
+            default:
+                break;
+        }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+HRESULT CImageConvertPart::CreateColorMask(IImage* src, COLORREF clr, RECT* bounds) {
+    // A mask of this object itself would be made over the pixels it is read from: read a copy.
+    if (src == Dib().Image() && !Dib().State().IsEmpty()) {
+        COrvRef<IImage> copy;
+        HRESULT hr = CreateScratchImage(&copy);
+        if (SUCCEEDED(hr))
+            hr = copy->CopyFrom(src);
+        if (FAILED(hr))
+            return hr;
+        return MaskOf(copy.get(), clr, bounds);
+    }
+    return MaskOf(src, clr, bounds);
+}
+
+HRESULT CImageConvertPart::MaskOf(IImage* pImage, COLORREF clr, RECT* bounds) {
+    if (pImage == nullptr)
+        return E_INVALIDARG;
+    SIZE size{};
+    HRESULT hr = CANT_HR(pImage->GetSize(&size));
+    if (FAILED(hr))
+        return hr;
+    WORD nEntriesPalette = 0;
+    COLORREF* arrPalette = nullptr;
+    CTaskMemGuard freeEntries(arrPalette);
+    hr = CANT_HR(pImage->GetPalette(&nEntriesPalette, &arrPalette));
+    if (FAILED(hr))
+        return hr;
+    const int clrdepthBW = 1;
+    hr = CANT_HR(Create(clrdepthBW, size, nEntriesPalette, arrPalette));
+    if (FAILED(hr))
+        return hr;
+    COrvRef<IImageValues> values;
+    hr = QueryValues(pImage, &values);
+    if (FAILED(hr))
+        return hr;
+    CLookupScope lookup(Dib().State());
+    // The smallest rectangle holding every pixel of the colour; empty (all 0) when there is none.
+    RECT found{size.cx, size.cy, 0, 0};
+    try {
+        CColourLines in(values.get(), size.cx);
+        std::vector<int> mask(static_cast<std::size_t>(size.cx));
+        for (int y = size.cy - 1; y >= 0; --y) {
+            const COLORREF* colours = in.Read(y);
+            for (int x = 0; x < size.cx; ++x) {
+                mask[static_cast<std::size_t>(x)] = colours[x] == clr ? 1 : 0;
+                if (colours[x] == clr) {
+                    found.left = std::min<LONG>(found.left, x);
+                    found.right = std::max<LONG>(found.right, x + 1);
+                    found.top = std::min<LONG>(found.top, y);
+                    found.bottom = std::max<LONG>(found.bottom, y + 1);
+                }
+            }
+            Dib().Values()->SetValueRowAll(y, mask.data());
+        }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    if (bounds != nullptr)
+        *bounds = found.right == 0 ? RECT{0, 0, 0, 0} : found;
+    return S_OK;
 }

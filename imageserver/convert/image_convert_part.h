@@ -1,10 +1,12 @@
-// CImageConvertPart: the IImageConvert interface of OrvDib, depth conversion with dithering, and colour
-// masks. The object, its image state and its other interfaces are reached through Dib()
+// CImageConvertPart: the IImageConvert interface of OrvDib, depth conversion with dithering, and
+// colour masks.
+// The object, its image state and its other interfaces are reached through Dib()
 // (imageserver/core/orv_dib.h).
 #pragma once
 
 #include "imageserver/core/orv_interface.h"
 #include "imageserver/interfaces/i_image_convert.h"
+#include "imageserver/interfaces/i_image_values.h"
 
 class CImageConvertPart : public COrvInterface<IImageConvert> {
   public:
@@ -15,4 +17,16 @@ class CImageConvertPart : public COrvInterface<IImageConvert> {
   protected:
     CImageConvertPart() = default;
     ~CImageConvertPart() = default;
+
+  private:
+    // This object's Create, for any count of entries (more than a WORD holds is refused).
+    HRESULT Create(int clrdepth, SIZE size, UINT cPE, const COLORREF* arrPE);
+    HRESULT Raise(IImage* DibSource, int clrdepth);
+    HRESULT Lower(IImage* DibSource, int clrdepthTgt, int paletteMode, int ditherMode, UINT cPaletteEntries,
+                  const COLORREF* arrPaletteEntries);
+    // Every line of the source, bottom line first, as colours into this object's values.
+    HRESULT ConvertNearest(IImageValues* src, SIZE size);
+    HRESULT ConvertOrdered(IImageValues* src, SIZE size, int matrixSize);
+    HRESULT ConvertDiffused(IImageValues* src, SIZE size, int kernel);
+    HRESULT MaskOf(IImage* pImage, COLORREF clr, RECT* bounds);
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "imageserver/core/orv_interface.h"
+#include "imageserver/filter/neighbourhood_filter.h"
 #include "imageserver/interfaces/i_image_filter.h"
 
 class CImageFilterPart : public COrvInterface<IImageFilter> {
@@ -22,4 +23,8 @@ class CImageFilterPart : public COrvInterface<IImageFilter> {
   protected:
     CImageFilterPart() = default;
     ~CImageFilterPart() = default;
+
+  private:
+    // Filters the whole image in place through its own colour rows.
+    HRESULT Run(orv::FilterKind kind);
 };

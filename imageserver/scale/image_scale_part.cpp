@@ -1,43 +1,231 @@
 #include "imageserver/scale/image_scale_part.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <vector>
+
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/scale/resize_mapping.h"
+#include "imageserver/scale/scale_source.h"
+#include "imageserver/scale/smooth_resize.h"
+#include "support/cant.h"
 
-HRESULT CImageScalePart::RotateClockwise(IImage*) {
-    return E_NOTIMPL;
+HRESULT CImageScalePart::Create(int clrdepth, SIZE size, WORD cPE, const COLORREF* arrPE) {
+    return Dib().Image()->Create(clrdepth, size, cPE, arrPE);
 }
 
-HRESULT CImageScalePart::RotateCounterClockwise(IImage*) {
-    return E_NOTIMPL;
+HRESULT CImageScalePart::RotateClockwise(IImage* DibSrc) {
+    CScaleSource facts;
+    HRESULT hr = facts.Read(Dib().Image(), DibSrc);
+    if (FAILED(hr))
+        return hr;
+    const int clrtype = facts.clrtype;
+    const WORD cPE = facts.cPE;
+    const COLORREF* arrPE = facts.arrPE;
+    const SIZE size{facts.sizeSrc.cy, facts.sizeSrc.cx};
+    hr = CANT_HR(Create(clrtype, size, cPE, arrPE));
+    if (FAILED(hr))
+        return hr;
+    COrvRef<IImageValues> src;
+    hr = QueryValues(DibSrc, &src);
+    if (SUCCEEDED(hr)) {
+        try {
+            std::vector<int> column(static_cast<std::size_t>(size.cx));
+            for (int n = size.cy - 1; n >= 0 && SUCCEEDED(hr); --n) {
+                hr = src->GetValueColumnAll(n, column.data());
+                if (SUCCEEDED(hr)) {
+                    std::reverse(column.begin(), column.end());
+                    hr = Dib().Values()->SetValueRowAll(n, column.data());
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            hr = E_OUTOFMEMORY;
+        }
+    }
+    if (FAILED(hr)) {
+        Dib().Image()->Destroy();
+        return hr;
+    }
+    return S_OK;
 }
 
-HRESULT CImageScalePart::CreateResizedSmooth(IImage*, int, int) {
-    return E_NOTIMPL;
+HRESULT CImageScalePart::RotateCounterClockwise(IImage* DibSrc) {
+    CScaleSource facts;
+    HRESULT hr = facts.Read(Dib().Image(), DibSrc);
+    if (FAILED(hr))
+        return hr;
+    const int clrtype = facts.clrtype;
+    const WORD cPE = facts.cPE;
+    const COLORREF* arrPE = facts.arrPE;
+    const SIZE size{facts.sizeSrc.cy, facts.sizeSrc.cx};
+    hr = CANT_HR(Create(clrtype, size, cPE, arrPE));
+    if (FAILED(hr))
+        return hr;
+    COrvRef<IImageValues> src;
+    hr = QueryValues(DibSrc, &src);
+    if (FAILED(hr))
+        return hr;
+    try {
+        std::vector<int> column(static_cast<std::size_t>(size.cx));
+        const int w = facts.sizeSrc.cx;
+        for (int n = w - 1; n >= 0; --n) {
+            src->GetValueColumnAll(n, column.data());
+            Dib().Values()->SetValueRowAll(w - 1 - n, column.data());
+        }
+    } catch (const std::bad_alloc&) {
+        Dib().Image()->Destroy();
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
 }
 
-HRESULT CImageScalePart::CreateResized(IImage*, int, int) {
-    return E_NOTIMPL;
+HRESULT CImageScalePart::CreateResizedSmooth(IImage* src, int cx, int cy) {
+    return Resize(src, cx, cy, true);
 }
 
-HRESULT CImageScalePart::AddBorder(IImage*, COLORREF, int, int, int, int) {
-    return E_NOTIMPL;
+HRESULT CImageScalePart::CreateResized(IImage* src, int cx, int cy) {
+    return Resize(src, cx, cy, false);
 }
 
-HRESULT CImageScalePart::Crop(IImage*, RECT) {
-    return E_NOTIMPL;
+HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
+    CScaleSource facts;
+    HRESULT hr = facts.Read(Dib().Image(), DibSrc);
+    if (FAILED(hr))
+        return hr;
+    // The mappings divide by the result size (less one) and sample the source: neither may be empty.
+    const SIZE sizeSrc = facts.sizeSrc;
+    if (cx <= 0 || cy <= 0 || sizeSrc.cx <= 0 || sizeSrc.cy <= 0)
+        return E_INVALIDARG;
+    const int clrtype = facts.clrtype;
+    const WORD cPE = facts.cPE;
+    const COLORREF* arrPE = facts.arrPE;
+    const SIZE sizeTgt{cx, cy};
+    hr = CANT_HR(Create(clrtype, sizeTgt, cPE, arrPE));
+    if (FAILED(hr))
+        return hr;
+    COrvRef<IImageValues> src;
+    hr = QueryValues(DibSrc, &src);
+    if (FAILED(hr))
+        return hr;
+    IImageValues* own = Dib().Values();
+    try {
+        CColourLines in(src.get(), sizeSrc.cx);
+        if (smooth) {
+            orv::SmoothResize(
+                sizeSrc.cx, sizeSrc.cy, cx, cy,
+                [&](int line, COLORREF* colours) { std::copy_n(in.Read(line), sizeSrc.cx, colours); },
+                [&](int line, const COLORREF* colours) { own->SetColorRowAll(line, colours); });
+        } else {
+            const orv::ResizeMapping map = orv::NearestResizeMapping(sizeSrc.cx, sizeSrc.cy, cx, cy);
+            std::vector<COLORREF> out(static_cast<std::size_t>(cx));
+            const COLORREF* line = nullptr;
+            int lineRead = -1;
+            for (int t = cy - 1; t >= 0; --t) {
+                const int s = map.lines[static_cast<std::size_t>(t)];
+                if (s != lineRead) {
+                    line = in.Read(s);
+                    lineRead = s;
+                }
+                for (int k = 0; k < cx; ++k)
+                    out[static_cast<std::size_t>(k)] = line[map.columns[static_cast<std::size_t>(k)]];
+                own->SetColorRowAll(t, out.data());
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
 }
 
-HRESULT CImageScalePart::Enlarge(IImage*, int) {
-    return E_NOTIMPL;
+HRESULT CImageScalePart::AddBorder(IImage* DibSrc, COLORREF clr, int left, int top, int right, int bottom) {
+    CScaleSource facts;
+    HRESULT hr = facts.Read(Dib().Image(), DibSrc);
+    if (FAILED(hr))
+        return hr;
+    // Negative widths would place the source outside its own lines.
+    if (left < 0 || top < 0 || right < 0 || bottom < 0)
+        return E_INVALIDARG;
+    const int clrtype = facts.clrtype;
+    const WORD cPE = facts.cPE;
+    const COLORREF* arrPE = facts.arrPE;
+    const SIZE sizeSrc = facts.sizeSrc;
+    const SIZE size = CSize(static_cast<long long>(sizeSrc.cx) + left + right,
+                            static_cast<long long>(sizeSrc.cy) + top + bottom);
+    // clang-format off
+    hr = CANT_HR(Create( clrtype, size, cPE, arrPE));
+    // clang-format on
+    if (FAILED(hr))
+        return hr;
+    COrvRef<IImageValues> src;
+    hr = QueryValues(DibSrc, &src);
+    IImageValues* own = Dib().Values();
+    int border = 0;
+    if (SUCCEEDED(hr))
+        hr = own->ValueOnColor(&border, clr);
+    try {
+        std::vector<int> line(static_cast<std::size_t>(size.cx), border);
+        for (int i = size.cy - 1; i >= 0 && SUCCEEDED(hr); --i) {
+            if (i >= top && i < size.cy - bottom) {
+                std::fill(line.begin(), line.begin() + left, border);
+                std::fill(line.end() - right, line.end(), border);
+                hr = src->GetValueRowAll(i - top, line.data() + left);
+                if (SUCCEEDED(hr))
+                    hr = own->SetValueRowAll(i, line.data());
+            } else {
+                std::fill(line.begin(), line.end(), border);
+                hr = own->SetValueRowAll(i, line.data());
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        hr = E_FAIL;
+    }
+    if (FAILED(hr)) {
+        Dib().Image()->Destroy();
+        return E_FAIL;
+    }
+    return S_OK;
 }
 
-HRESULT CImageScalePart::Reduce(IImage*, int) {
-    return E_NOTIMPL;
+HRESULT CImageScalePart::Crop(IImage* Image, RECT rect) {
+    if (!HoldsImage(Image))
+        return E_INVALIDARG;
+    Dib().Image()->Destroy();
+    SIZE size{};
+    HRESULT hr = CANT_HR(Image->GetSize(&size));
+    if (FAILED(hr))
+        return hr;
+    WORD cPE = 0;
+    COLORREF* arrPE = nullptr;
+    CTaskMemGuard freeEntries(arrPE);
+    int clrtype = 0;
+    Image->GetPalette(&cPE, &arrPE);
+    Image->GetDepthColor(&clrtype);
+    const SIZE sizeCrop =
+        CSize(static_cast<long long>(rect.right) - rect.left, static_cast<long long>(rect.bottom) - rect.top);
+    hr = Create(clrtype, sizeCrop, cPE, arrPE);
+    if (FAILED(hr))
+        return hr;
+    // Parts of the rectangle outside the source get value 0 rather than whatever memory held.
+    const CDibState& state = Dib().State();
+    std::memset(state.Rows(), 0, static_cast<std::size_t>(state.Stride()) * state.Height());
+    if (rect.left == INT32_MIN || rect.top == INT32_MIN)
+        return S_FALSE;  // -left does not exist; such a rectangle cannot overlap a source
+    return Dib().Mask()->Paste(-rect.left, -rect.top, Image);
 }
 
-HRESULT CImageScalePart::ReduceBytes(IImage*, int) {
-    return E_NOTIMPL;
+HRESULT CImageScalePart::Enlarge(IImage* src, int nScale) {
+    return Scale(src, nScale, true, false);
 }
 
-HRESULT CImageScalePart::EnlargeBytes(IImage*, int) {
-    return E_NOTIMPL;
+HRESULT CImageScalePart::Reduce(IImage* src, int nScale) {
+    return Scale(src, nScale, false, false);
+}
+
+HRESULT CImageScalePart::ReduceBytes(IImage* src, int nScale) {
+    return Scale(src, nScale, false, true);
+}
+
+HRESULT CImageScalePart::EnlargeBytes(IImage* src, int nScale) {
+    return Scale(src, nScale, true, true);
 }

@@ -1,5 +1,6 @@
-// CImageScalePart: the IImageScale interface of OrvDib, quarter turns, resizing, borders, cropping, enlarging
-// and reducing. The object, its image state and its other interfaces are reached through Dib()
+// CImageScalePart: the IImageScale interface of OrvDib, quarter turns, resizing, borders, cropping,
+// enlarging and reducing.
+// The object, its image state and its other interfaces are reached through Dib()
 // (imageserver/core/orv_dib.h).
 #pragma once
 
@@ -22,4 +23,10 @@ class CImageScalePart : public COrvInterface<IImageScale> {
   protected:
     CImageScalePart() = default;
     ~CImageScalePart() = default;
+
+  private:
+    // This object's Create, under the name the failure reports use.
+    HRESULT Create(int clrdepth, SIZE size, WORD cPE, const COLORREF* arrPE);
+    HRESULT Resize(IImage* src, int cx, int cy, bool smooth);
+    HRESULT Scale(IImage* src, int nScale, bool enlarge, bool bytes);
 };

@@ -1,0 +1,189 @@
+#include <new>
+#include <vector>
+
+#include "imageserver/colors/image_colors_part.h"
+#include "imageserver/core/orv_dib.h"
+#include "imageserver/mask/image_access.h"
+#include "support/cant.h"
+
+HRESULT CImageColorsPart::SetPaletteEntry(UINT index, COLORREF clr) {
+    CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+    if (!state.IsPaletteDepth())
+        return IMG_E_DEPTH;
+    if (index >= state.TableEntries())
+        return IMG_E_INDEX;
+    state.ColorTable()[index] = {GetBValue(clr), GetGValue(clr), GetRValue(clr), 0};
+    state.SetPalette(CImagePalette::FromColorTable(state.Header(), state.ColorTable()));
+    return S_OK;
+}
+
+HRESULT CImageColorsPart::SetPalette(UINT count, const COLORREF* entries) {
+    CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+    if (!state.IsPaletteDepth())
+        return IMG_E_DEPTH;
+    if ((count > 0 && entries == nullptr) || count > 0xFFFF)
+        return E_INVALIDARG;
+    const int width = state.Width(), height = state.Height();
+    COrvRef<IImage> remapped;
+    HRESULT hr = CreateScratchImage(&remapped);
+    if (FAILED(hr))
+        return hr;
+    hr = remapped->Create(state.Depth(), SIZE{width, height}, static_cast<WORD>(count), entries);
+    if (FAILED(hr))
+        return hr;
+    std::unique_ptr<CImagePalette> palette = CImagePalette::FromColors(entries, count);
+    if (!palette || !palette->BuildLookup())
+        return E_OUTOFMEMORY;
+    COrvRef<IImageValues> target;
+    hr = QueryValues(remapped.get(), &target);
+    if (FAILED(hr))
+        return hr;
+    try {
+        CColourLines lines(Dib().Values(), width);
+        std::vector<int> indices(static_cast<std::size_t>(width));
+        for (int y = height - 1; y >= 0; --y) {
+            const COLORREF* colours = lines.Read(y);
+            for (int x = 0; x < width; ++x)
+                indices[static_cast<std::size_t>(x)] = static_cast<int>(palette->NearestIndex(colours[x]));
+            target->SetValueRowAll(y, indices.data());
+        }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    PIMGINFO packed = nullptr;
+    hr = remapped->DetachDib(&packed);
+    if (FAILED(hr))
+        return hr;
+    return Dib().Image()->AttachDib(packed);
+}
+
+HRESULT CImageColorsPart::GetBoundsValue(RECT* rect, int value) {
+    if (rect == nullptr)
+        return E_INVALIDARG;
+    const CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+    if (!state.IsPaletteDepth())
+        return IMG_E_DEPTH;
+    const int width = state.Width(), height = state.Height();
+    IImageValues* values = Dib().Values();
+    try {
+        std::vector<int> row(static_cast<std::size_t>(width)), column(static_cast<std::size_t>(height));
+        auto rowDiffers = [&](int y) {
+            values->GetValueRowAll(y, row.data());
+            return std::any_of(row.begin(), row.end(), [&](int v) { return v != value; });
+        };
+        auto columnDiffers = [&](int x) {
+            values->GetValueColumnAll(x, column.data());
+            return std::any_of(column.begin(), column.end(), [&](int v) { return v != value; });
+        };
+        RECT found{width, height, 0, 0};
+        for (int y = 0; y < height; ++y) {
+            if (rowDiffers(y)) {
+                found.top = y;
+                break;
+            }
+        }
+        for (int y = height - 1; y >= 0; --y) {
+            if (rowDiffers(y)) {
+                found.bottom = y + 1;
+                break;
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            if (columnDiffers(x)) {
+                found.left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x >= 0; --x) {
+            if (columnDiffers(x)) {
+                found.right = x + 1;
+                break;
+            }
+        }
+        *rect = found;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+HRESULT CImageColorsPart::GetColor(COLORREF* clr, int x, int y) {
+    return Dib().Values()->GetColor(clr, x, y);
+}
+
+HRESULT CImageColorsPart::GetBoundsColor(RECT* rect, COLORREF clrBack) {
+    if (rect == nullptr)
+        return E_INVALIDARG;
+    CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+    if (state.IsPaletteDepth()) {
+        int value = 0;
+        if (state.Palette() != nullptr) {
+            value = static_cast<int>(state.Palette()->NearestIndex(clrBack));
+        } else {
+            const HRESULT hr = Dib().Values()->ValueOnColor(&value, clrBack);
+            if (FAILED(hr))
+                return hr;
+        }
+        return GetBoundsValue(rect, value);
+    }
+    const int width = state.Width(), height = state.Height();
+    RECT found{width, height, 0, 0};
+    COLORREF clr = 0;
+    HRESULT hr = S_OK;
+    // clang-format off
+    for (int i = 0; i < height && found.top == height; ++i) {
+        for (int j = 0; j < width; ++j) {
+            hr = CANT_HR(GetColor(&clr, j, i));
+            if (FAILED(hr))
+                return hr;
+            if (clr != clrBack) {
+                found.top = i;
+                break;
+            }
+        }
+    }
+    for (int i = height - 1; i >= 0 && found.bottom == 0; --i) {
+        for (int j = 0; j < width; ++j) {
+            hr = CANT_HR(GetColor( &clr, j, i ));
+            if (FAILED(hr))
+                return hr;
+            if (clr != clrBack) {
+                found.bottom = i + 1;
+                break;
+            }
+        }
+    }
+    for (int j = 0; j < width && found.left == width; ++j) {
+        for (int i = 0; i < height; ++i) {
+            hr = CANT_HR(GetColor( &clr, j, i ));
+            if (FAILED(hr))
+                return hr;
+            if (clr != clrBack) {
+                found.left = j;
+                break;
+            }
+        }
+    }
+    for (int j = width - 1; j >= 0 && found.right == 0; --j) {
+        for (int i = 0; i < height; ++i) {
+            hr = CANT_HR(GetColor( &clr, j, i ));
+            if (FAILED(hr))
+                return hr;
+            if (clr != clrBack) {
+                found.right = j + 1;
+                break;
+            }
+        }
+    }
+    // clang-format on
+    *rect = found;
+    return S_OK;
+}

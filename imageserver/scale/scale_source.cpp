@@ -1,0 +1,25 @@
+#include "imageserver/scale/scale_source.h"
+
+#include <cstdint>
+
+#include "support/cant.h"
+
+HRESULT CScaleSource::Read(IImage* target, IImage* DibSrc) {
+    target->Destroy();
+    if (!HoldsImage(DibSrc))
+        return IMG_E_NOIMAGE;
+    HRESULT hr = CANT_HR(DibSrc->GetDepthColor(&clrtype));
+    if (FAILED(hr))
+        return hr;
+    hr = CANT_HR(DibSrc->GetPalette(&cPE, &arrPE));
+    if (FAILED(hr))
+        return hr;
+    return CANT_HR(DibSrc->GetSize(&sizeSrc));
+}
+
+CSize::CSize(long long cx, long long cy) : SIZE{-1, -1} {
+    if (cx >= 0 && cy >= 0 && cx <= INT32_MAX && cy <= INT32_MAX) {
+        this->cx = static_cast<LONG>(cx);
+        this->cy = static_cast<LONG>(cy);
+    }
+}

@@ -1,0 +1,25 @@
+// What every scaling operation first asks of its source: depth, palette and size, each failure
+// reported and returned; the palette array is freed with the holder.
+#pragma once
+
+#include "imageserver/mask/image_access.h"
+
+struct CScaleSource {
+    CScaleSource() : freeEntries(arrPE) {}
+    // Empties target, refuses a source without image (IMG_E_NOIMAGE) and reads the three facts.
+    HRESULT Read(IImage* target, IImage* DibSrc);
+
+    int clrtype = 0;
+    WORD cPE = 0;
+    COLORREF* arrPE = nullptr;
+    SIZE sizeSrc{};
+
+  private:
+    CTaskMemGuard freeEntries;
+};
+
+// A size made of two products or quotients; (-1, -1), which Create refuses, when either does not
+// fit a 32-bit size.
+struct CSize : SIZE {
+    CSize(long long cx, long long cy);
+};
