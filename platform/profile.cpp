@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,9 @@ BOOL WritePrivateProfileStringA(LPCSTR sectionText, LPCSTR keyText, LPCSTR value
     if (value && HasLineBreak(value))
         return FALSE;
 
+    // One read-modify-write at a time in this process, so two threads never lose each other's change.
+    static std::mutex writing;
+    std::lock_guard<std::mutex> guard(writing);
     const FileReadResult read = ReadRegularFile(file, kMaxProfileBytes);
     if (read.status == FileReadStatus::Refused)
         return FALSE;

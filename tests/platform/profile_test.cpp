@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +234,23 @@ TEST(Profile, PipesAndHugeFilesNeitherHangNorCrash) {
     ASSERT_EQ(truncate(huge.c_str(), 64ll << 20), 0);  // sparse, so cheap
     EXPECT_EQ(Get(huge, "Main", "key"), "fb");
     EXPECT_FALSE(WritePrivateProfileStringA("Main", "key", "2", huge.c_str()));
+}
+
+TEST(Profile, ConcurrentWritersLoseNoKey) {
+    const std::string path = testenv::MakeTempDir("profile-threads") + "/file.ini";
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t) {
+        writers.emplace_back([t, &path] {
+            for (int i = 0; i < 20; ++i) {
+                const std::string key = std::to_string(t) + "-" + std::to_string(i);
+                WritePrivateProfileStringA("Main", key.c_str(), "x", path.c_str());
+            }
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+    char list[4096];
+    const DWORD n = GetPrivateProfileStringA("Main", nullptr, "", list, sizeof list, path.c_str());
+    EXPECT_EQ(std::count(list, list + n, '\0'), 80);
 }
 
 }  // namespace
