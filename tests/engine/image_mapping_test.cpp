@@ -1,0 +1,55 @@
+// Fitting a picture into the image and mapping turtle points to pixels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/image_mapping.h"
+
+namespace {
+
+TEST(ImageMapping, FitsTheLargerExtentInto80PercentOfTheSmallerSide) {
+    const Box2 box{0.0, -1.0, 4.0, 1.0};  // centre (2, 0), extent 4
+    const CImageMapping mapping = FitToImage(box, {400, 100});
+    EXPECT_DOUBLE_EQ(mapping.scale, 20.0);  // 100 / 4 · 0.8
+    EXPECT_EQ(mapping.imageWidth, 400);
+    EXPECT_EQ(mapping.imageHeight, 100);
+    EXPECT_EQ(mapping.ToImage({2.0, 0.0}), (POINT{200, 50}));
+    EXPECT_EQ(mapping.ToImage({0.0, 1.0}), (POINT{160, 30}));  // y points up the picture
+    EXPECT_EQ(mapping.ToImage({4.0, -1.0}), (POINT{240, 70}));
+    const Vec2 exact = mapping.ToImageExact({0.0, 1.0});
+    EXPECT_DOUBLE_EQ(exact.x, 160.0);
+    EXPECT_DOUBLE_EQ(exact.y, 30.0);
+}
+
+TEST(ImageMapping, DegenerateBoxesAndImagesGiveFiniteMappings) {
+    struct Case {
+        Box2 box;
+        SIZE size;
+        double scale;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, {256, 256}, 204.8},         // a point: one unit
+        {{0, 0, 1e-320, 0}, {256, 256}, 204.8},    // so small that the scale would be infinite
+        {{0, 0, 1e-16, 0}, {256, 256}, 204.8e16},  // tiny but finite: kept
+        {{0, 0, 1, 1}, {0, 50}, 0.0},              // no pixels
+    };
+    for (const Case& c : cases) {
+        const CImageMapping mapping = FitToImage(c.box, c.size);
+        EXPECT_DOUBLE_EQ(mapping.scale, c.scale);
+        EXPECT_TRUE(std::isfinite(mapping.left));
+        EXPECT_TRUE(std::isfinite(mapping.top));
+    }
+}
+
+TEST(ImageMapping, PixelsBeyondThe32BitRangeAreClamped) {
+    CImageMapping mapping;
+    mapping.scale = 1e300;
+    EXPECT_EQ(mapping.ToImage({1.0, 1.0}), (POINT{INT32_MAX, INT32_MIN}));
+    EXPECT_EQ(mapping.ToImage({1.0, -1.0}), (POINT{INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(mapping.ToImage({NAN, 0.0}), (POINT{INT32_MIN, INT32_MIN}));
+    mapping.scale = 1.0;
+    EXPECT_EQ(mapping.ToImage({-0.5, 0.49}), (POINT{0, 0}));
+    EXPECT_EQ(mapping.ToImage({-0.51, -0.5}), (POINT{-1, 1}));
+}
+
+}  // namespace
