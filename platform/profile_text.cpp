@@ -45,13 +45,9 @@ ProfileText::ProfileText(std::string_view bytes) {
         m_lines.emplace_back(bytes.substr(start, end - start));
         start = end;
     }
-    m_eol = "\n";
-    for (const std::string& line : m_lines) {
-        if (line.back() != '\n')
-            break;
-        m_eol = line.size() >= 2 && line[line.size() - 2] == '\r' ? "\r\n" : "\n";
-        break;
-    }
+    // New lines end as the file's first line does.
+    const std::string_view first = m_lines.empty() ? std::string_view() : std::string_view(m_lines[0]);
+    m_eol = first.ends_with("\r\n") ? "\r\n" : "\n";
 }
 
 ProfileText::Parsed ProfileText::Parse(size_t index) const {
