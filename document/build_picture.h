@@ -21,6 +21,8 @@ using ShellOpenFunction = std::function<bool(const std::string& path)>;
 // an invalid command string, a zero denominator, a stop asked through the task, or a scene build of a
 // document without a path name. `image` is borrowed (the raster build draws into it; a scene build
 // does not touch it). `pathName` is the document's path; the scene goes to it with the extension
-// ".wrl". `shellOpen` is called with the scene's file name once the scene has been written.
+// ".wrl". `shellOpen` is called with the scene's file name once the scene has been written, whatever
+// the write gave; a caller that must know sets `sceneWritten`, which tells whether the file was written.
 std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const std::string& pathName,
-                          CBuildCheckpoint& task, const ShellOpenFunction& shellOpen);
+                          CBuildCheckpoint& task, const ShellOpenFunction& shellOpen,
+                          bool* sceneWritten = nullptr);

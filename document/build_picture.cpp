@@ -1,0 +1,124 @@
+#include "document/build_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+#include "document/vrml_scene.h"
+#include "engine/image_mapping.h"
+#include "engine/lsystem_2d.h"
+#include "engine/lsystem_3d.h"
+#include "imageserver/interfaces/i_image.h"
+#include "platform/com.h"
+#include "support/formatting.h"
+
+namespace {
+
+// Initialises the component runtime for the building thread and undoes it on every way out.
+class CComThreadScope {
+  public:
+    CComThreadScope() : m_initialised(SUCCEEDED(CoInitialize(nullptr))) {}
+    ~CComThreadScope() {
+        if (m_initialised)
+            CoUninitialize();
+    }
+    CComThreadScope(const CComThreadScope&) = delete;
+    CComThreadScope& operator=(const CComThreadScope&) = delete;
+    bool Initialised() const { return m_initialised; }
+
+  private:
+    bool m_initialised;
+};
+
+// pi * mul / dev; nothing for a zero denominator, which fails the build like an invalid script.
+std::optional<double> Angle(LONG mul, DWORD dev) {
+    if (dev == 0)
+        return std::nullopt;
+    return static_cast<double>(mul) * std::acos(-1.0) / static_cast<double>(dev);
+}
+
+bool BeginPhase(CBuildCheckpoint& task, std::uint32_t length) {
+    return task.Checkpoint(-static_cast<std::int32_t>(length));
+}
+
+std::int32_t BuildRaster(const CPictureSettings& s, IImage* image, double start, double turn,
+                         CBuildCheckpoint& task) {
+    if (image == nullptr)
+        return kBuildFailed;
+    CLSystem2D lsystem;
+    if (!lsystem.Init(s.m_strAxiom, s.m_strNewF, s.m_strNewX, s.m_strNewY, s.m_strNewB, start, turn,
+                      s.m_nSteps)) {
+        return kBuildFailed;
+    }
+    if (!BeginPhase(task, lsystem.GetLength()))
+        return kBuildFailed;
+    Box2 box;
+    if (!lsystem.Measure(&box, task))
+        return kBuildFailed;
+    SIZE size{};
+    if (FAILED(image->GetSize(&size)))
+        return kBuildFailed;
+    const CImageMapping mapping = FitToImage(box, size);
+    if (!BeginPhase(task, lsystem.GetLength()))
+        return kBuildFailed;
+    lsystem.Draw(image, task, mapping, s.m_dLineWidth, s.m_crLine, s.m_bAntialias == 1,
+                 s.m_bWidthByBranches == 1, s.m_dBranches);
+    return kBuildDone;
+}
+
+std::int32_t BuildScene(const CPictureSettings& s, const std::string& pathName, double start, double turn,
+                        CBuildCheckpoint& task, const ShellOpenFunction& shellOpen, bool* sceneWritten) {
+    const std::optional<double> bend = Angle(s.m_nBendMul, s.m_nBendDev);
+    if (!bend)
+        return kBuildFailed;
+    CLSystem3D lsystem;
+    if (!lsystem.Init(s.m_strAxiom, s.m_strNewF, s.m_strNewX, s.m_strNewY, s.m_strNewB, start, turn, *bend,
+                      s.m_nSteps) ||
+        pathName.empty()) {
+        return kBuildFailed;
+    }
+    const std::string fileName = SceneFileName(pathName);
+    std::ostringstream scene;
+    ImbueSceneNumberFormat(scene);
+    WriteSceneHead(scene, s.m_crLine);
+    if (!BeginPhase(task, lsystem.GetLength()))
+        return kBuildFailed;
+    Box3 box;
+    if (!lsystem.Measure(&box, task))
+        return kBuildFailed;
+    const double size = std::max(box.max.x - box.min.x, box.max.y - box.min.y);
+    WriteSceneViewpoint(scene, (box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2,
+                        (box.min.z + box.max.z) / 2 + 2 * size);
+    if (!BeginPhase(task, lsystem.GetLength()))
+        return kBuildFailed;
+    std::string branches;
+    if (!lsystem.WriteBranches(branches, task, s.m_dLineWidth, s.m_crLine, s.m_bWidthByBranches == 1,
+                               s.m_dBranches)) {
+        return kBuildFailed;
+    }
+    scene << branches;
+    const bool written = WriteSceneFile(fileName, StreamToString(scene), s.m_bGzip != 0);
+    if (sceneWritten != nullptr)
+        *sceneWritten = written;
+    shellOpen(fileName);
+    return kBuildDone;
+}
+
+}  // namespace
+
+std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const std::string& pathName,
+                          CBuildCheckpoint& task, const ShellOpenFunction& shellOpen, bool* sceneWritten) {
+    if (sceneWritten != nullptr)
+        *sceneWritten = false;
+    const CComThreadScope com;
+    if (!com.Initialised())
+        return kBuildFailed;
+    const std::optional<double> start = Angle(settings.m_nAngleMul, settings.m_nAngleDev);
+    const std::optional<double> turn = Angle(settings.m_nTurnMul, settings.m_nTurnDev);
+    if (!start || !turn)
+        return kBuildFailed;
+    if (settings.m_bVrml == 0)
+        return BuildRaster(settings, image, *start, *turn, task);
+    return BuildScene(settings, pathName, *start, *turn, task, shellOpen, sceneWritten);
+}

@@ -1,0 +1,216 @@
+// tendril-render end to end: arguments, document files good and bad, pictures, scenes and saves.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "tests/common/test_env.h"
+#include "tests/document/render/image_server.h"
+#include "tests/document/render/png_pixels.h"
+#include "tests/document/render/run_process.h"
+
+namespace {
+
+class RenderTool : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(RegisterImageServerOnce()) << ORVIMAGE_MODULE_PATH;
+        folder = testenv::MakeTempDir("render");
+    }
+
+    ProcessResult Render(std::vector<std::string> arguments,
+                         std::map<std::string, std::string> environment = {}) {
+        arguments.insert(arguments.begin(), TENDRIL_RENDER_PATH);
+        return RunProcess(arguments, environment);
+    }
+
+    std::string Document(const std::string& name, const std::string& bytes) {
+        const std::string path = folder + "/" + name;
+        EXPECT_TRUE(testenv::WriteFile(path, bytes));
+        return path;
+    }
+
+    std::string folder;
+};
+
+// A failure is told in one line on standard error, and nothing goes to standard output.
+void ExpectOneLineReason(const ProcessResult& run) {
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+// The picture of a 24-bit BMP file as rows top to bottom of red-green-blue bytes.
+Pixels BmpPixels(const std::string& file) {
+    Pixels pixels;
+    if (file.size() < 54 || file.compare(0, 2, "BM") != 0)
+        return pixels;
+    std::int32_t width = 0, height = 0;
+    std::uint32_t offset = 0, size = 0;
+    std::memcpy(&size, file.data() + 2, 4);
+    std::memcpy(&offset, file.data() + 10, 4);
+    std::memcpy(&width, file.data() + 18, 4);
+    std::memcpy(&height, file.data() + 22, 4);
+    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    if (size != file.size() || offset + stride * height != file.size())
+        return pixels;
+    pixels.width = width;
+    pixels.height = height;
+    for (std::int32_t y = height - 1; y >= 0; --y) {
+        const char* row = file.data() + offset + stride * y;
+        for (std::int32_t x = 0; x < width; ++x) {
+            pixels.rgb.push_back(static_cast<std::uint8_t>(row[3 * x + 2]));
+            pixels.rgb.push_back(static_cast<std::uint8_t>(row[3 * x + 1]));
+            pixels.rgb.push_back(static_cast<std::uint8_t>(row[3 * x + 0]));
+        }
+    }
+    return pixels;
+}
+
+TEST_F(RenderTool, DrawsTheSameTriangleIntoBmpAndPng) {
+    const std::string doc = Document("t.tdl",
+                                     "[Main]\nsteps=0\nImage Width=40\nImage Height=30\nLine Color=255\n"
+                                     "Antialiasing=0\nBackgr Color=65280\n");
+    ASSERT_EQ(Render({doc, folder + "/t.bmp"}).exitCode, 0);
+    ASSERT_EQ(Render({doc, folder + "/t.PNG"}).exitCode, 0);
+    const Pixels bmp = BmpPixels(testenv::ReadFile(folder + "/t.bmp"));
+    const Pixels png = DecodePng(testenv::ReadFile(folder + "/t.PNG"));
+    ASSERT_EQ(bmp.width, 40);
+    ASSERT_EQ(bmp.height, 30);
+    EXPECT_EQ(png, bmp);
+    // Green background; the triangle's top edge (scale 24, row 15 - 0.433 * 24) is red.
+    EXPECT_EQ(bmp.At(0, 0), (std::array<std::uint8_t, 3>{0, 255, 0}));
+    EXPECT_EQ(bmp.At(20, 5), (std::array<std::uint8_t, 3>{255, 0, 0}));
+    EXPECT_EQ(bmp.At(20, 15), (std::array<std::uint8_t, 3>{0, 255, 0}));  // the inside stays empty
+}
+
+TEST_F(RenderTool, BadDocumentsRenderOrFailWithAOneLineReason) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        int exitCode;
+    } cases[] = {
+        {"empty", "", 0},
+        {"binary",
+         std::string("\x7f"
+                     "ELF\0\0\xff\xfe[Main\0]\nsteps=\x01\x02",
+                     20) +
+             std::string(3000, '\0'),
+         0},
+        {"CRLF", "[Main]\r\nsteps=3\r\naxiom=F\r\nnewf=F+F\r\n", 0},
+        {"no Main section", "[Other]\nsteps=99\naxiom=?\n", 0},
+        {"a line of 100,000 characters", "[Main]\naxiom=" + std::string(100000, 'F') + "\n", 0},
+        {"steps 4294967295", "[Main]\nsteps=4294967295\n", 1},
+        {"steps -1", "[Main]\nsteps=-1\nnewf=F\naxiom=F\n", 0},  // taken as 100, F -> F stays short
+        {"angle Dev 0", "[Main]\nangle Dev=0\n", 1},
+        {"turn Dev 0", "[Main]\nturn Dev=0\n", 1},
+        {"Image Width -5", "[Main]\nImage Width=-5\n", 2},
+        {"Image Width 2000000000", "[Main]\nImage Width=2000000000\n", 2},
+        {"Line Width 1e999", "[Main]\nLine Width=1e999\nAntialiasing=0\n", 0},
+        {"Branches 0", "[Main]\nBranches=0\nWidthRequr=1\naxiom=F[F[F]]\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string output = folder + "/bad.png";
+        std::filesystem::remove(output);
+        const ProcessResult run = Render({Document("bad.tdl", c.bytes), output});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(std::filesystem::exists(output), c.exitCode == 0);
+        if (c.exitCode != 0)
+            ExpectOneLineReason(run);
+        if (c.exitCode == 1) {
+            EXPECT_EQ(run.err, "Too complex script!\n");
+        }
+    }
+}
+
+TEST_F(RenderTool, BadArgumentsFailWithAOneLineReason) {
+    const std::string doc = Document("ok.tdl", "[Main]\n");
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--bogus", doc, folder + "/x.png"},
+        {"--set", "steps", doc, folder + "/x.png"},
+        {"--set", "colour=1", doc, folder + "/x.png"},
+        {"--set", "steps=three", doc, folder + "/x.png"},
+        {"--set", "Image Width=4294967295", doc, folder + "/x.png"},
+        {"--set", "Line Width=wide", doc, folder + "/x.png"},
+        {doc, folder + "/x.jpg"},
+        {doc, folder + "/x.png", "extra"},
+        {doc},
+        {folder + "/missing.tdl", folder + "/x.png"},
+        {folder, folder + "/x.png"},
+        {"--set", "VRML=1", doc, folder + "/x.png"},
+        {doc, folder + "/x.wrl"},
+        {doc, folder + "/no/such/folder/x.png"},
+        {"--save"},
+    };
+    for (const auto& arguments : cases) {
+        const ProcessResult run = Render(arguments);
+        EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(arguments);
+        ExpectOneLineReason(run);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/x.png"));
+}
+
+TEST_F(RenderTool, SaveWritesTheDocumentAsTheProgramDoes) {
+    ASSERT_EQ(Render({"--new", "--save", folder + "/new.tdl"}).exitCode, 0);
+    const std::string saved = testenv::ReadFile(folder + "/new.tdl");
+    EXPECT_EQ(saved.substr(0, 22), "[Main]\nAntialiasing=0\n");
+    EXPECT_EQ(saved.substr(saved.size() - 14), "axiom=F++F++F\n");
+
+    ASSERT_EQ(Render({"--new", "--set", "steps=4", "--set", "line color=255", "--save", folder + "/set.tdl",
+                      folder + "/set.png"})
+                  .exitCode,
+              0);
+    const std::string set = testenv::ReadFile(folder + "/set.tdl");
+    EXPECT_NE(set.find("\nsteps=4\n"), std::string::npos);
+    EXPECT_NE(set.find("\nLine Color=255\n"), std::string::npos);
+    EXPECT_EQ(DecodePng(testenv::ReadFile(folder + "/set.png")).width, 400);
+
+    // Settings read from a file are clamped like an opened document's before they are saved again.
+    const std::string doc = Document("huge.tdl", "[Main]\nsteps=500\n");
+    ASSERT_EQ(Render({doc, "--save", doc}).exitCode, 0);
+    EXPECT_NE(testenv::ReadFile(doc).find("\nsteps=100\n"), std::string::npos);
+}
+
+TEST_F(RenderTool, ASaveThatCannotWriteExitsWith2AndKeepsTheOldFile) {
+    const std::string doc = Document("kept.tdl", "[Main]\r\nsteps=1\r\n");
+    ASSERT_EQ(chmod(doc.c_str(), 0444), 0);
+    const ProcessResult run = Render({"--new", "--save", doc});
+    EXPECT_EQ(run.exitCode, 2);
+    ExpectOneLineReason(run);
+    EXPECT_EQ(testenv::ReadFile(doc), "[Main]\r\nsteps=1\r\n");
+    chmod(doc.c_str(), 0644);
+}
+
+TEST_F(RenderTool, AMissingImageServerIsNamedWithTheCommandThatRegistersIt) {
+    const std::string emptyStore = testenv::MakeTempDir("no-server");
+    const ProcessResult run = Render({"--new", folder + "/x.bmp"}, {{"XDG_DATA_HOME", emptyStore}});
+    EXPECT_EQ(run.exitCode, 2);
+    ExpectOneLineReason(run);
+    EXPECT_NE(run.err.find("regsvr "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("liborvimage.so"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/x.bmp"));
+}
+
+TEST_F(RenderTool, ScenesGoBesideTheDocumentOrToTheNamedOutput) {
+    const std::string doc = Document("tree.tdl", "[Main]\nVRML=1\naxiom=F[+F]F\nsteps=0\n");
+    ASSERT_EQ(Render({doc}).exitCode, 0);
+    EXPECT_EQ(testenv::ReadFile(folder + "/tree.wrl").substr(0, 16), "#VRML V2.0 utf8\n");
+
+    ASSERT_EQ(Render({"--set", "GZ=1", doc, folder + "/elsewhere.wrl"}).exitCode, 0);
+    EXPECT_EQ(testenv::ReadFile(folder + "/elsewhere.wrl").substr(0, 2), "\x1f\x8b");
+
+    // A new document that was never saved has no file name: the scene build fails, as in the program.
+    const ProcessResult unsaved = Render({"--new", "--set", "VRML=1"});
+    EXPECT_EQ(unsaved.exitCode, 1);
+    EXPECT_EQ(unsaved.err, "Too complex script!\n");
+
+    const ProcessResult unwritable = Render({doc, folder + "/no/such/folder/x.wrl"});
+    EXPECT_EQ(unwritable.exitCode, 2);
+    ExpectOneLineReason(unwritable);
+}
+
+}  // namespace

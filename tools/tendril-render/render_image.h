@@ -1,0 +1,13 @@
+// The picture's image, created through the component runtime as the program creates it.
+#pragma once
+
+#include <string>
+
+#include "imageserver/interfaces/i_image.h"
+
+// A 24-bit image of width x height pixels filled with `background`; null with the one-line reason in
+// `error` (for a missing image server, naming the command that registers it).
+IImage* CreatePictureImage(LONG width, LONG height, COLORREF background, std::string& error);
+
+// The command that registers the image server built beside this program.
+std::string RegisterServerCommand();

@@ -1,0 +1,150 @@
+// tendril-render: a document file in, a picture or a scene out, through the program's own build.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "document/build_picture.h"
+#include "document/new_document_values.h"
+#include "document/settings_by_key.h"
+#include "document/settings_ini_store.h"
+#include "document/settings_limits.h"
+#include "document/settings_table.h"
+#include "document/vrml_scene.h"
+#include "platform/com.h"
+#include "support/shell_open.h"
+#include "tools/tendril-render/render_image.h"
+#include "tools/tendril-render/render_options.h"
+#include "tools/tendril-render/render_output.h"
+#include "tools/tendril-render/render_progress.h"
+
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitBuildFailed = 1;
+constexpr int kExitBadInput = 2;
+
+int Fail(const std::string& reason) {
+    std::fprintf(stderr, "tendril-render: %s\n", reason.c_str());
+    return kExitBadInput;
+}
+
+// The program refuses to open what it cannot read; a file that opens but holds no settings still loads.
+bool IsReadableFile(const std::string& path) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored))
+        return false;
+    return std::ifstream(path).is_open();
+}
+
+// Holds the component runtime for this thread and the picture's image for the time of one render.
+class CRenderSession {
+  public:
+    CRenderSession() : m_initialised(SUCCEEDED(CoInitialize(nullptr))) {}
+    ~CRenderSession() {
+        if (image != nullptr)
+            image->Release();
+        if (m_initialised)
+            CoUninitialize();
+    }
+    CRenderSession(const CRenderSession&) = delete;
+    CRenderSession& operator=(const CRenderSession&) = delete;
+
+    IImage* image = nullptr;
+
+  private:
+    bool m_initialised;
+};
+
+int Render(const RenderOptions& options) {
+    CPictureSettings settings;
+    if (options.newDocument) {
+        SetNewDocumentValues(settings);
+    } else {
+        if (!IsReadableFile(*options.documentPath))
+            return Fail("can't read " + *options.documentPath);
+        CIniSettingsStore store(*options.documentPath);
+        LoadSettings(store, settings, kDocumentSettingsCount, DocumentSettingsTable());
+    }
+    for (const auto& [key, value] : options.settings) {
+        const std::string refused = SetSettingByKey(settings, key, value);
+        if (!refused.empty())
+            return Fail(refused);
+    }
+    ClampOpenedSettings(settings);
+
+    std::string documentPath = options.documentPath.value_or("");
+    if (options.savePath) {
+        CIniSettingsStore store(*options.savePath);
+        if (!SaveSettings(store, settings, kDocumentSettingsCount, DocumentSettingsTable())) {
+            return Fail("can't write " + *options.savePath);
+        }
+        documentPath = *options.savePath;  // as after the program's Save As
+    }
+
+    const bool scene = settings.m_bVrml != 0;
+    const PictureFormat format =
+        options.outputPath ? FormatOfOutput(*options.outputPath) : PictureFormat::None;
+    if (scene && options.outputPath && format != PictureFormat::Scene) {
+        return Fail("\"VRML\" is set: the scene's OUTPUT must end in .wrl, not " + *options.outputPath);
+    }
+    if (!scene && options.outputPath && (format == PictureFormat::None || format == PictureFormat::Scene)) {
+        return Fail("OUTPUT must end in .bmp or .png, not " + *options.outputPath);
+    }
+    if (!scene && !options.outputPath) {
+        if (options.savePath)
+            return kExitDone;
+        return Fail("name an OUTPUT .bmp or .png (try --help)");
+    }
+    if (scene && options.outputPath)
+        documentPath = *options.outputPath;
+
+    CRenderSession session;
+    if (!scene) {
+        std::string error;
+        session.image = CreatePictureImage(settings.m_nImageWidth, settings.m_nImageHeight,
+                                           settings.m_crBackground, error);
+        if (session.image == nullptr)
+            return Fail(error);
+    }
+
+    const bool open = options.open;
+    const ShellOpenFunction shellOpen = [open](const std::string& path) {
+        return open ? ShellOpen(path) != FALSE : true;
+    };
+    bool sceneWritten = false;
+    std::int32_t result = kBuildFailed;
+    {
+        CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1);
+        result = BuildPicture(settings, session.image, documentPath, progress, shellOpen, &sceneWritten);
+    }
+    if (result != kBuildDone) {
+        std::fputs("Too complex script!\n", stderr);
+        return kExitBuildFailed;
+    }
+    if (scene)
+        return sceneWritten ? kExitDone : Fail("can't write the scene " + SceneFileName(documentPath));
+
+    std::string error;
+    if (!WritePictureFile(session.image, *options.outputPath, format, error))
+        return Fail(error);
+    return kExitDone;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<RenderOptions> options = ParseRenderArguments(arguments, error);
+    if (!options)
+        return Fail(error);
+    if (options->help) {
+        std::fputs(RenderUsage(), stdout);
+        return kExitDone;
+    }
+    return Render(*options);
+}

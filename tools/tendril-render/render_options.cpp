@@ -1,0 +1,86 @@
+#include "tools/tendril-render/render_options.h"
+
+std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>& arguments,
+                                                  std::string& error) {
+    RenderOptions options;
+    std::vector<std::string> positional;
+    bool flagsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool isFlag = !flagsEnded && argument.size() > 1 && argument[0] == '-';
+        if (!isFlag) {
+            positional.push_back(argument);
+            continue;
+        }
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 < arguments.size())
+                return arguments[++i];
+            error = argument + " needs a value";
+            return std::nullopt;
+        };
+        if (argument == "--") {
+            flagsEnded = true;
+        } else if (argument == "--new") {
+            options.newDocument = true;
+        } else if (argument == "--open") {
+            options.open = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--set") {
+            const std::optional<std::string> assignment = value();
+            if (!assignment)
+                return std::nullopt;
+            const std::size_t equals = assignment->find('=');
+            if (equals == std::string::npos || equals == 0) {
+                error = "--set takes KEY=VALUE, not \"" + *assignment + "\"";
+                return std::nullopt;
+            }
+            options.settings.emplace_back(assignment->substr(0, equals), assignment->substr(equals + 1));
+        } else if (argument == "--save") {
+            const std::optional<std::string> path = value();
+            if (!path)
+                return std::nullopt;
+            options.savePath = *path;
+        } else {
+            error = "unknown option " + argument + " (try --help)";
+            return std::nullopt;
+        }
+    }
+    if (options.help)
+        return options;
+
+    std::size_t next = 0;
+    if (!options.newDocument) {
+        if (positional.empty()) {
+            error = "name a DOCUMENT.tdl or give --new (try --help)";
+            return std::nullopt;
+        }
+        options.documentPath = positional[next++];
+    }
+    if (next < positional.size())
+        options.outputPath = positional[next++];
+    if (next < positional.size()) {
+        error = "too many arguments: \"" + positional[next] + "\"";
+        return std::nullopt;
+    }
+    return options;
+}
+
+const char* RenderUsage() {
+    return "usage: tendril-render [--new] [--set KEY=VALUE]... [--save FILE.tdl] [--open] [DOCUMENT.tdl] "
+           "[OUTPUT]\n"
+           "\n"
+           "Renders the picture of a Tendril document without a window.\n"
+           "\n"
+           "  DOCUMENT.tdl     the document to render\n"
+           "  --new            start from the values of a new document instead (the Koch snowflake)\n"
+           "  --set KEY=VALUE  change one setting, named by its key in the document file\n"
+           "                   (--set steps=4 --set \"Line Color=255\")\n"
+           "  --save FILE.tdl  write the settings as a document file, as the program's Save does\n"
+           "  --open           hand the written scene to the desktop's viewer\n"
+           "  OUTPUT           FILE.bmp or FILE.png for a picture; FILE.wrl for a scene (with \"VRML\" set,\n"
+           "                   the scene otherwise goes beside the document)\n"
+           "\n"
+           "Exit status: 0 done, 1 the build failed (\"Too complex script!\"), 2 bad arguments, a file that\n"
+           "cannot be read or written, or a missing image server.\n";
+}

@@ -1,0 +1,14 @@
+// Writing the finished picture to a .bmp or .png file.
+#pragma once
+
+#include <string>
+
+#include "imageserver/interfaces/i_image.h"
+
+enum class PictureFormat { None, Bmp, Png, Scene };
+
+// The format the output's extension asks for (letter case ignored).
+PictureFormat FormatOfOutput(const std::string& path);
+
+// Writes the image's packed bitmap in `format`, replacing the file in one step; false with the reason.
+bool WritePictureFile(IImage* image, const std::string& path, PictureFormat format, std::string& error);

@@ -1,0 +1,39 @@
+#include "tools/tendril-render/render_progress.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kBarSteps = 32;
+
+}  // namespace
+
+CRenderProgress::CRenderProgress(std::FILE* out, bool visible) : m_out(out), m_visible(visible) {}
+
+CRenderProgress::~CRenderProgress() {
+    if (m_visible && m_steps >= 0)
+        std::fputs("\r\033[K", m_out);
+}
+
+bool CRenderProgress::Checkpoint(std::int32_t count) {
+    if (!m_visible)
+        return true;
+    if (count < 0) {
+        m_total = -static_cast<std::int64_t>(count);
+        m_steps = -1;
+        Draw(0);
+        return true;
+    }
+    const int steps =
+        m_total > 0 ? static_cast<int>(std::min<std::int64_t>(count, m_total) * kBarSteps / m_total) : 0;
+    if (steps != m_steps)
+        Draw(steps);
+    return true;
+}
+
+void CRenderProgress::Draw(int steps) {
+    m_steps = steps;
+    const std::string bar = std::string(steps, '#') + std::string(kBarSteps - steps, ' ');
+    std::fprintf(m_out, "\r[%s] Wait, please...", bar.c_str());
+    std::fflush(m_out);
+}
