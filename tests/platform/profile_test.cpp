@@ -165,6 +165,21 @@ TEST(Profile, CreatesTheFileAndReadsBackWhatItWrote) {
     EXPECT_NE(access(missing.c_str(), F_OK), 0) << "deleting nothing creates no file";
 }
 
+TEST(Profile, ReplacementKeepsPermissionsAndSymbolicLinks) {
+    const std::string folder = testenv::MakeTempDir("profile-link");
+    const std::string target = folder + "/real.ini";
+    const std::string link = folder + "/link.ini";
+    ASSERT_TRUE(WriteFile(target, "[Main]\na=1\n"));
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(symlink("real.ini", link.c_str()), 0);
+    EXPECT_TRUE(WritePrivateProfileStringA("Main", "a", "2", link.c_str()));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(target), "[Main]\na=2\n");
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
 TEST(Profile, RefusesWritesThatWouldCorruptTheFile) {
     const std::string before = "[Main]\na=1\n";
     const std::string path = NewFile(before);
