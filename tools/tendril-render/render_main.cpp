@@ -94,11 +94,10 @@ int Render(const RenderOptions& options) {
     if (!scene && options.outputPath && (format == PictureFormat::None || format == PictureFormat::Scene)) {
         return Fail("OUTPUT must end in .bmp or .png, not " + *options.outputPath);
     }
-    if (!scene && !options.outputPath) {
-        if (options.savePath)
-            return kExitDone;
+    if (!options.outputPath && options.savePath)
+        return kExitDone;  // only the document was asked for
+    if (!scene && !options.outputPath)
         return Fail("name an OUTPUT .bmp or .png (try --help)");
-    }
     if (scene && options.outputPath)
         documentPath = *options.outputPath;
 
