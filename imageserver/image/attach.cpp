@@ -15,8 +15,9 @@ HRESULT CImagePart::Attach(PIMGINFO info, BYTE* bits) {
     hr = CheckInfoHeader(h);
     if (FAILED(hr))
         return hr;
-    if (!FitsBlock(h, DibBlockBytes(info), bits == nullptr))
-        return E_INVALIDARG;
+    hr = CheckBlockFits(h, DibBlockBytes(info), bits == nullptr);
+    if (FAILED(hr))
+        return hr;
     if (bits != nullptr && DibRowsBytes(h) > DibBlockBytes(bits))
         return E_INVALIDARG;
 

@@ -17,8 +17,8 @@ HRESULT CImagePart::AttachDib(PIMGINFO packed) {
         hr = CheckInfoHeader(h);
         if (SUCCEEDED(hr) && (h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4))
             hr = ConvertRleDib(packed, &adopted);
-        else if (SUCCEEDED(hr) && !FitsBlock(h, DibBlockBytes(packed), true))
-            hr = E_INVALIDARG;
+        else if (SUCCEEDED(hr))
+            hr = CheckBlockFits(h, DibBlockBytes(packed), true);
     }
     if (FAILED(hr))
         return hr;

@@ -57,13 +57,13 @@ HRESULT CheckInfoHeader(const BITMAPINFOHEADER& h) {
         return E_NOTIMPL;  // top-down rows
     if (h.biWidth < 0)
         return E_INVALIDARG;
-    if (DibPackedBytes(h) > kMaxDibBlockBytes)
-        return E_UNEXPECTED;
     return S_OK;
 }
 
-bool FitsBlock(const BITMAPINFOHEADER& h, std::uint64_t blockBytes, bool rowsInBlock) {
+HRESULT CheckBlockFits(const BITMAPINFOHEADER& h, std::uint64_t blockBytes, bool rowsInBlock) {
     const std::uint64_t needed =
         sizeof(BITMAPINFOHEADER) + DibTableBytes(h) + (rowsInBlock ? DibRowsBytes(h) : 0);
-    return needed <= blockBytes;
+    if (needed > blockBytes)
+        return E_INVALIDARG;
+    return DibPackedBytes(h) > kMaxDibBlockBytes ? E_UNEXPECTED : S_OK;
 }

@@ -16,9 +16,10 @@ HRESULT CheckHeaderKind(const void* block, DibHeaderKind* kind);
 
 // A 40-byte header the server can hold: bit count 1, 4, 8, 16, 24 or 32; compression none, bit
 // fields (16 and 32 bits), RLE8 (8 bits) or RLE4 (4 bits); rows stored bottom-up. E_INVALIDARG for
-// a negative width, E_NOTIMPL for everything not listed, E_UNEXPECTED when the rows would exceed
-// the largest block.
+// a negative width, E_NOTIMPL for everything not listed.
 HRESULT CheckInfoHeader(const BITMAPINFOHEADER& header);
 
-// Whether blockBytes can hold the header, table and (when rowsInBlock) the uncompressed rows.
-bool FitsBlock(const BITMAPINFOHEADER& header, std::uint64_t blockBytes, bool rowsInBlock);
+// Whether a block of blockBytes holds the header, the table and (when rowsInBlock) the uncompressed
+// rows: E_INVALIDARG when it does not, E_UNEXPECTED when the packed bitmap would exceed the largest
+// block the server holds, else S_OK.
+HRESULT CheckBlockFits(const BITMAPINFOHEADER& header, std::uint64_t blockBytes, bool rowsInBlock);

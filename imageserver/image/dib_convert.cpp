@@ -27,6 +27,8 @@ HRESULT ConvertCoreDib(const void* block, BITMAPINFO** converted) {
     if (sizeof(core) + coreTableBytes + rowsBytes > DibBlockBytes(block))
         return E_INVALIDARG;
 
+    if (DibPackedBytes(h) > kMaxDibBlockBytes)
+        return E_UNEXPECTED;
     auto* info = static_cast<BITMAPINFO*>(DibAlloc(DibPackedBytes(h)));
     if (info == nullptr)
         return E_OUTOFMEMORY;
@@ -45,8 +47,9 @@ HRESULT ConvertCoreDib(const void* block, BITMAPINFO** converted) {
 HRESULT ConvertRleDib(const BITMAPINFO* block, BITMAPINFO** converted) {
     const BITMAPINFOHEADER& h = block->bmiHeader;
     const std::uint64_t blockBytes = DibBlockBytes(block);
-    if (!FitsBlock(h, blockBytes, false))
-        return E_INVALIDARG;
+    const HRESULT fits = CheckBlockFits(h, blockBytes, false);
+    if (FAILED(fits))
+        return fits;
     const std::uint64_t headBytes = sizeof(BITMAPINFOHEADER) + DibTableBytes(h);
     const std::uint64_t available = blockBytes - headBytes;
     const std::uint64_t streamBytes =

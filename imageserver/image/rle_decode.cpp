@@ -5,11 +5,14 @@ namespace {
 // The position of the decoder in the target: stored row (0 = bottom line) and pixel.
 class RlePen {
   public:
-    explicit RlePen(const RleTarget& target) : m_target(target) {}
+    RlePen(const RleTarget& target, int bits)
+        : m_target(target), m_rowPixels(static_cast<std::uint64_t>(target.stride) * 8 / bits) {}
 
-    // Writes one pixel of `bits` bits and moves right; false when it would leave the row or picture.
+    // Writes one pixel of `bits` bits and moves right; false when it would leave the stored row or
+    // the picture. Encoders may fill a row's padding, so a run may reach past the width as far as
+    // the stored row goes.
     bool Put(int bits, BYTE value) {
-        if (m_row >= m_target.height || m_x >= m_target.width)
+        if (m_row >= m_target.height || m_x >= m_rowPixels)
             return false;
         BYTE* row = m_target.rows + static_cast<std::size_t>(m_target.stride) * m_row;
         if (bits == 8) {
@@ -30,8 +33,9 @@ class RlePen {
 
   private:
     const RleTarget& m_target;
+    std::uint64_t m_rowPixels;
     int m_row = 0;
-    int m_x = 0;
+    std::uint64_t m_x = 0;
 };
 
 // One pixel of a literal run or an encoded run: for 4 bits the k-th pixel takes the high nibble of
@@ -41,7 +45,7 @@ BYTE Nibble(BYTE byte, int k) {
 }
 
 RleOutcome Decode(const BYTE* src, std::size_t srcBytes, const RleTarget& target, int bits) {
-    RlePen pen(target);
+    RlePen pen(target, bits);
     std::size_t at = 0;
     while (at + 2 <= srcBytes) {
         const BYTE count = src[at];

@@ -1,7 +1,8 @@
 // Decoders of the published bitmap RLE8 and RLE4 schemes into uncompressed bottom-up rows. They read
 // only the srcBytes given and write only inside the rows block (height rows of stride bytes, of which
-// the first width pixels of a row are picture). A stream that runs past its row, its last row or its
-// bytes stops decoding where it broke; what was decoded stays.
+// the first width pixels of a row are picture; runs may fill the padding after them). A stream that
+// runs past its stored row, its last row or its bytes stops decoding where it broke; what was decoded
+// stays.
 #pragma once
 
 #include <cstddef>

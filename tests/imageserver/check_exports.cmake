@@ -1,0 +1,13 @@
+# Fails unless the library defines exactly the four entry points as dynamic symbols.
+execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n ]+\n" names "${symbols}")
+string(REGEX REPLACE "[^\n]* [A-Za-z] ([^\n]+)\n?" "\\1;" names "${symbols}")
+list(REMOVE_ITEM names "")
+list(SORT names)
+set(expected DllCanUnloadNow DllGetClassObject DllRegisterServer DllUnregisterServer)
+if(NOT names STREQUAL expected)
+  message(FATAL_ERROR "exported: ${names}; expected: ${expected}")
+endif()
