@@ -1,0 +1,7 @@
+#include <iostream>
+
+#include "tools/regsvr/regsvr_run.h"
+
+int main(int argc, char** argv) {
+    return RunRegsvr(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

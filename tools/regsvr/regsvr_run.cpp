@@ -1,0 +1,70 @@
+#include "tools/regsvr/regsvr_run.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "platform/types.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: regsvr [-u] LIBRARY";
+
+using EntryPoint = HRESULT (*)();
+
+std::string Hex(HRESULT hr) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "0x%08X", static_cast<unsigned>(hr));
+    return text;
+}
+
+}  // namespace
+
+int RunRegsvr(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool unregister = false;
+    std::string library;
+    for (const std::string& arg : args) {
+        if (arg == "-u") {
+            unregister = true;
+        } else if (library.empty() && !arg.empty() && arg[0] != '-') {
+            library = arg;
+        } else {
+            err << kUsage << "\n";
+            return 2;
+        }
+    }
+    if (library.empty()) {
+        err << kUsage << "\n";
+        return 2;
+    }
+    // The server registers the path it was loaded from, so load it by its absolute path.
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::canonical(library, ec);
+    if (ec) {
+        err << "regsvr: cannot find " << library << ": " << ec.message() << "\n";
+        return 2;
+    }
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        err << "regsvr: cannot load " << path.string() << ": " << dlerror() << "\n";
+        return 2;
+    }
+    const char* entryName = unregister ? "DllUnregisterServer" : "DllRegisterServer";
+    auto entry = reinterpret_cast<EntryPoint>(dlsym(handle, entryName));
+    if (entry == nullptr) {
+        err << "regsvr: " << path.string() << " has no " << entryName << "\n";
+        dlclose(handle);
+        return 2;
+    }
+    const HRESULT hr = entry();
+    dlclose(handle);
+    if (FAILED(hr)) {
+        err << "regsvr: " << entryName << " in " << path.string() << " failed: " << Hex(hr) << "\n";
+        return 1;
+    }
+    out << entryName << " in " << path.string() << " succeeded.\n";
+    return 0;
+}
