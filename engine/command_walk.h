@@ -18,6 +18,12 @@
 // LeaveGroup(). A failure leaves the open groups entered.
 template <class Turtle>
 bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& count, Turtle& turtle) {
+    // Counted locally and stored on the way out, so the count need not go to memory per command.
+    struct CountKeeper {
+        std::int32_t& stored;
+        std::int32_t value;
+        ~CountKeeper() { stored = value; }
+    } counted{count, count};
     std::size_t openGroups = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -36,7 +42,7 @@ bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& c
         } else if (!turtle.Act(c)) {
             return false;
         }
-        if (!task.Checkpoint(++count))
+        if (!task.Checkpoint(++counted.value))
             return false;
     }
     return true;

@@ -2,17 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-
-LONG ClampToLong(double floored, LONG nanValue) {
-    if (std::isnan(floored))
-        return nanValue;
-    if (floored <= static_cast<double>(INT32_MIN))
-        return INT32_MIN;
-    if (floored >= static_cast<double>(INT32_MAX))
-        return INT32_MAX;
-    return static_cast<LONG>(floored);
-}
 
 POINT CImageMapping::ToImage(const Vec2& p) const {
     const Vec2 exact = ToImageExact(p);

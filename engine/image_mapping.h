@@ -23,7 +23,15 @@ struct CImageMapping {
 };
 
 // A value floored and brought into the 32-bit range; not a number gives `nanValue`.
-LONG ClampToLong(double floored, LONG nanValue);
+inline LONG ClampToLong(double floored, LONG nanValue) {
+    if (floored != floored)
+        return nanValue;
+    if (floored <= -2147483648.0)
+        return -2147483647 - 1;
+    if (floored >= 2147483647.0)
+        return 2147483647;
+    return static_cast<LONG>(floored);
+}
 
 // The mapping that centres the box in an image of `size` pixels, its larger side spanning 80 % of
 // the image's smaller side. A box of no extent (a picture that is a point) counts as one unit wide.

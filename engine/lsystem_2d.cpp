@@ -9,8 +9,12 @@ namespace {
 
 class CPlaneMeasurer : public CPlaneTurtle {
   public:
-    CPlaneMeasurer(Box2& box, Vec2 position, Vec2 heading, double turnCos, double turnSin)
-        : CPlaneTurtle(position, heading, turnCos, turnSin), m_box(box) {}
+    // The box grows in a copy of its own, stored back however the walk ends.
+    CPlaneMeasurer(Box2& box, Vec2 position, Vec2 heading, double turnCos, double turnSin, SavedStates& saved)
+        : CPlaneTurtle(position, heading, turnCos, turnSin, saved), m_target(box), m_box(box) {}
+    ~CPlaneMeasurer() { m_target = m_box; }
+    CPlaneMeasurer(const CPlaneMeasurer&) = delete;
+    CPlaneMeasurer& operator=(const CPlaneMeasurer&) = delete;
 
     bool Act(char c) {
         switch (Step(c)) {
@@ -25,7 +29,8 @@ class CPlaneMeasurer : public CPlaneTurtle {
     }
 
   private:
-    Box2& m_box;
+    Box2& m_target;
+    Box2 m_box;
 };
 
 }  // namespace
@@ -60,6 +65,7 @@ bool CLSystem2D::MeasureWalk(Box2* box, CBuildCheckpoint& task, Vec2 position, V
                              std::string_view text) {
     if (box == nullptr)
         return false;
-    CPlaneMeasurer turtle(*box, position, heading, m_dTurnCos, m_dTurnSin);
+    CPlaneTurtle::SavedStates saved;
+    CPlaneMeasurer turtle(*box, position, heading, m_dTurnCos, m_dTurnSin, saved);
     return WalkCommands(text, task, m_nCount, turtle);
 }

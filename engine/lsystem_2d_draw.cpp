@@ -30,18 +30,23 @@ bool AllFinite(double a, double b, double c, double d, double e) {
 
 // Each bracket group draws through a drawing reference of its own, obtained when the group is
 // entered and released when it is left; every reference still held is released when the walk ends,
-// whichever way it ends.
+// whichever way it ends. The references of the enclosing groups wait outside the turtle, as the
+// saved states do.
 class CPlaneDrawer : public CPlaneTurtle {
   public:
+    using OuterDraws = std::vector<IImageDraw*>;
+
     CPlaneDrawer(IImage* image, const CImageMapping& mapping, const CLineStyle& style, Vec2 position,
-                 Vec2 heading, double turnCos, double turnSin, std::int32_t& depth)
-        : CPlaneTurtle(position, heading, turnCos, turnSin),
+                 Vec2 heading, double turnCos, double turnSin, SavedStates& saved, OuterDraws& outerDraws,
+                 std::int32_t& depth)
+        : CPlaneTurtle(position, heading, turnCos, turnSin, saved),
           m_image(image),
           m_mapping(mapping),
           m_style(style),
           m_widths(style.width, style.branches, style.thinning),
           m_depth(depth),
-          m_draw(QueryDraw(image)) {}
+          m_draw(QueryDraw(image)),
+          m_outerDraws(outerDraws) {}
 
     ~CPlaneDrawer() {
         if (m_draw != nullptr)
@@ -84,31 +89,38 @@ class CPlaneDrawer : public CPlaneTurtle {
     }
 
   private:
+    // A turtle point on the image: exact, and (plain lines) rounded to the pixel ToImage gives.
+    struct Mapped {
+        Vec2 exact;
+        POINT pixel;
+    };
+
     void DrawSegment(const Vec2& from, const Vec2& to) {
         if (m_draw == nullptr)
             return;
         const double width = m_widths.At(m_depth);
-        const Vec2 a = MapExact(from);
-        const Vec2 b = MapExact(to);
+        const Mapped a = Map(from);
+        const Mapped b = Map(to);
         // Nothing that is not a finite number goes to the image.
-        if (!AllFinite(a.x, a.y, b.x, b.y, width))
+        if (!AllFinite(a.exact.x, a.exact.y, b.exact.x, b.exact.y, width))
             return;
         if (m_style.antialiased) {
-            m_draw->DrawLineAA(a.x, a.y, b.x, b.y, width, m_style.colour);
+            m_draw->DrawLineAA(a.exact.x, a.exact.y, b.exact.x, b.exact.y, width, m_style.colour);
         } else {
-            m_draw->DrawLine(Round(a.x), Round(a.y), Round(b.x), Round(b.y), Round(width), m_style.colour);
+            m_draw->DrawLine(a.pixel.x, a.pixel.y, b.pixel.x, b.pixel.y, Round(width), m_style.colour);
         }
     }
 
     // A line mostly starts where the previous one ended: that point is mapped once.
-    Vec2 MapExact(const Vec2& p) {
+    const Mapped& Map(const Vec2& p) {
         if (!m_lastValid || !SameBits(p, m_lastPoint)) {
             m_lastPoint = p;
-            m_lastMapped = m_mapping.ToImageExact(p);
+            m_last.exact = m_mapping.ToImageExact(p);
+            if (!m_style.antialiased)
+                m_last.pixel = {Round(m_last.exact.x), Round(m_last.exact.y)};
             m_lastValid = true;
-            return m_lastMapped;
         }
-        return m_lastMapped;
+        return m_last;
     }
 
     static bool SameBits(const Vec2& a, const Vec2& b) {
@@ -125,9 +137,9 @@ class CPlaneDrawer : public CPlaneTurtle {
     CBranchWidths m_widths;
     std::int32_t& m_depth;
     IImageDraw* m_draw;
-    std::vector<IImageDraw*> m_outerDraws;
+    OuterDraws& m_outerDraws;
     Vec2 m_lastPoint;
-    Vec2 m_lastMapped;
+    Mapped m_last{};
     bool m_lastValid = false;
 };
 
@@ -143,6 +155,9 @@ bool CLSystem2D::Draw(IImage* image, CBuildCheckpoint& task, const CImageMapping
 
 bool CLSystem2D::DrawWalk(IImage* image, CBuildCheckpoint& task, const CImageMapping& mapping, Vec2 position,
                           Vec2 heading, std::string_view text, const CLineStyle& style) {
-    CPlaneDrawer turtle(image, mapping, style, position, heading, m_dTurnCos, m_dTurnSin, m_nDepth);
+    CPlaneTurtle::SavedStates saved;
+    CPlaneDrawer::OuterDraws outerDraws;
+    CPlaneDrawer turtle(image, mapping, style, position, heading, m_dTurnCos, m_dTurnSin, saved, outerDraws,
+                        m_nDepth);
     return WalkCommands(text, task, m_nCount, turtle);
 }

@@ -11,8 +11,13 @@ namespace {
 
 class CSpaceMeasurer : public CSpaceTurtle {
   public:
-    CSpaceMeasurer(Box3& box, Vec3 position, const Affine3& frame, const CSpaceAngles& angles)
-        : CSpaceTurtle(position, frame, angles), m_box(box) {}
+    // The box grows in a copy of its own, stored back however the walk ends.
+    CSpaceMeasurer(Box3& box, Vec3 position, const Affine3& frame, const CSpaceAngles& angles,
+                   SavedStates& saved)
+        : CSpaceTurtle(position, frame, angles, saved), m_target(box), m_box(box) {}
+    ~CSpaceMeasurer() { m_target = m_box; }
+    CSpaceMeasurer(const CSpaceMeasurer&) = delete;
+    CSpaceMeasurer& operator=(const CSpaceMeasurer&) = delete;
 
     bool Act(char c) {
         switch (Step(c)) {
@@ -28,14 +33,15 @@ class CSpaceMeasurer : public CSpaceTurtle {
     }
 
   private:
-    Box3& m_box;
+    Box3& m_target;
+    Box3 m_box;
 };
 
 class CBranchWriter : public CSpaceTurtle {
   public:
     CBranchWriter(std::string& out, const CBranchStyle& style, Vec3 position, const Affine3& frame,
-                  const CSpaceAngles& angles, std::int32_t& depth)
-        : CSpaceTurtle(position, frame, angles),
+                  const CSpaceAngles& angles, SavedStates& saved, std::int32_t& depth)
+        : CSpaceTurtle(position, frame, angles, saved),
           m_out(out),
           m_style(style),
           m_widths(style.width, style.branches, style.thinning),
@@ -106,7 +112,8 @@ bool CLSystem3D::MeasureWalk(Box3* box, CBuildCheckpoint& task, Vec3 position, A
                              std::string_view text) {
     if (box == nullptr)
         return false;
-    CSpaceMeasurer turtle(*box, position, frame, {m_dTurnCos, m_dTurnSin, m_dBendCos, m_dBendSin});
+    CSpaceTurtle::SavedStates saved;
+    CSpaceMeasurer turtle(*box, position, frame, {m_dTurnCos, m_dTurnSin, m_dBendCos, m_dBendSin}, saved);
     return WalkCommands(text, task, m_nCount, turtle);
 }
 
@@ -120,7 +127,8 @@ bool CLSystem3D::WriteBranches(std::string& out, CBuildCheckpoint& task, double 
 
 bool CLSystem3D::WriteWalk(std::string& out, CBuildCheckpoint& task, Vec3 position, Affine3 frame,
                            std::string_view text, const CBranchStyle& style) {
-    CBranchWriter turtle(out, style, position, frame, {m_dTurnCos, m_dTurnSin, m_dBendCos, m_dBendSin},
+    CSpaceTurtle::SavedStates saved;
+    CBranchWriter turtle(out, style, position, frame, {m_dTurnCos, m_dTurnSin, m_dBendCos, m_dBendSin}, saved,
                          m_nDepth);
     return WalkCommands(text, task, m_nCount, turtle);
 }

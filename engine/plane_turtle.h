@@ -12,10 +12,18 @@ enum class PlaneCommand {
     kInvalid,  // outside the vocabulary
 };
 
+// The states saved at the open brackets live outside the turtle, so the turtle's own address never
+// leaves the walk and its position and heading can stay in registers across the build's checkpoints.
 class CPlaneTurtle {
   public:
-    CPlaneTurtle(Vec2 position, Vec2 heading, double turnCos, double turnSin)
-        : m_position(position), m_heading(heading), m_cos(turnCos), m_sin(turnSin) {}
+    struct State {
+        Vec2 position;
+        Vec2 heading;
+    };
+    using SavedStates = std::vector<State>;
+
+    CPlaneTurtle(Vec2 position, Vec2 heading, double turnCos, double turnSin, SavedStates& saved)
+        : m_position(position), m_heading(heading), m_cos(turnCos), m_sin(turnSin), m_saved(saved) {}
 
     // One command other than a bracket. `+` turns clockwise by the turn angle, `-` counter-clockwise.
     PlaneCommand Step(char c) {
@@ -51,14 +59,9 @@ class CPlaneTurtle {
     const Vec2& Position() const { return m_position; }
 
   private:
-    struct State {
-        Vec2 position;
-        Vec2 heading;
-    };
-
     Vec2 m_position;
     Vec2 m_heading;
     double m_cos;
     double m_sin;
-    std::vector<State> m_saved;
+    SavedStates& m_saved;
 };

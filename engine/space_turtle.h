@@ -20,10 +20,17 @@ struct CSpaceAngles {
     double bendSin;
 };
 
+// As the plane turtle, the states saved at open brackets live outside the turtle.
 class CSpaceTurtle {
   public:
-    CSpaceTurtle(Vec3 position, const Affine3& frame, const CSpaceAngles& angles)
-        : m_position(position), m_frame(frame), m_angles(angles) {}
+    struct State {
+        Vec3 position;
+        Affine3 frame;
+    };
+    using SavedStates = std::vector<State>;
+
+    CSpaceTurtle(Vec3 position, const Affine3& frame, const CSpaceAngles& angles, SavedStates& saved)
+        : m_position(position), m_frame(frame), m_angles(angles), m_saved(saved) {}
 
     // One command other than a bracket.
     SpaceCommand Step(char c) {
@@ -64,13 +71,8 @@ class CSpaceTurtle {
     const Vec3& Position() const { return m_position; }
 
   private:
-    struct State {
-        Vec3 position;
-        Affine3 frame;
-    };
-
     Vec3 m_position;
     Affine3 m_frame;
     CSpaceAngles m_angles;
-    std::vector<State> m_saved;
+    SavedStates& m_saved;
 };
