@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/mask/colour_lines.h"
 #include "imageserver/mask/image_access.h"
 
 namespace {
@@ -39,7 +40,7 @@ HRESULT CImageColorsPart::ApplyChannels(const orv::ChannelTable& tr, const orv::
     }
     const int width = state.Width();
     try {
-        CColourLines lines(Dib().Values(), width);
+        CColourLines lines(Dib().Image(), Dib().Values(), width);
         std::vector<COLORREF> out(static_cast<std::size_t>(width));
         for (int y = state.Height() - 1; y >= 0; --y) {
             const COLORREF* in = lines.Read(y);
@@ -72,7 +73,7 @@ HRESULT CImageColorsPart::ApplyColours(const std::function<COLORREF(COLORREF)>& 
     }
     const int width = state.Width();
     try {
-        CColourLines lines(Dib().Values(), width);
+        CColourLines lines(Dib().Image(), Dib().Values(), width);
         std::vector<COLORREF> out(static_cast<std::size_t>(width));
         for (int y = state.Height() - 1; y >= 0; --y) {
             const COLORREF* in = lines.Read(y);
@@ -126,7 +127,7 @@ HRESULT CImageColorsPart::GetHistogram(UINT* r, UINT* g, UINT* b) {
     std::fill_n(b, 256, 0u);
     const int width = state.Width();
     try {
-        CColourLines lines(Dib().Values(), width);
+        CColourLines lines(Dib().Image(), Dib().Values(), width);
         for (int y = state.Height() - 1; y >= 0; --y) {
             const COLORREF* in = lines.Read(y);
             for (int x = 0; x < width; ++x) {

@@ -3,6 +3,7 @@
 
 #include "imageserver/colors/image_colors_part.h"
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/mask/colour_lines.h"
 #include "imageserver/mask/image_access.h"
 #include "support/cant.h"
 
@@ -43,7 +44,7 @@ HRESULT CImageColorsPart::SetPalette(UINT count, const COLORREF* entries) {
     if (FAILED(hr))
         return hr;
     try {
-        CColourLines lines(Dib().Values(), width);
+        CColourLines lines(Dib().Image(), Dib().Values(), width);
         std::vector<int> indices(static_cast<std::size_t>(width));
         for (int y = height - 1; y >= 0; --y) {
             const COLORREF* colours = lines.Read(y);

@@ -9,6 +9,7 @@
 #include "imageserver/convert/ordered_dither.h"
 #include "imageserver/convert/standard_palettes.h"
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/mask/colour_lines.h"
 #include "imageserver/mask/image_access.h"
 #include "support/cant.h"
 
@@ -57,10 +58,11 @@ struct QuantizeToPalette {
 };
 
 // The entries of the palette computed from the source's colours.
-HRESULT ComputedPalette(IImageValues* src, SIZE size, int depth, std::vector<COLORREF>* entries) {
+HRESULT ComputedPalette(IImage* image, IImageValues* src, SIZE size, int depth,
+                        std::vector<COLORREF>* entries) {
     try {
         orv::HistogramPalette histogram(depth);
-        CColourLines lines(src, size.cx);
+        CColourLines lines(image, src, size.cx);
         for (int y = 0; y < size.cy; ++y) histogram.Count(lines.Read(y), size.cx);
         *entries = histogram.Entries();
     } catch (const std::bad_alloc&) {
@@ -125,7 +127,7 @@ HRESULT CImageConvertPart::Raise(IImage* DibSource, int clrdepth) {
     hr = QueryValues(DibSource, &src);
     if (FAILED(hr))
         return hr;
-    return ConvertNearest(src.get(), size);
+    return ConvertNearest(DibSource, src.get(), size);
 }
 
 HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int paletteMode, int ditherMode,
@@ -143,7 +145,7 @@ HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int palette
         if (paletteMode == kPaletteStandard) {
             palette = orv::StandardPalette(clrdepthTgt);
         } else {
-            hr = ComputedPalette(src.get(), size, clrdepthTgt, &palette);
+            hr = ComputedPalette(DibSource, src.get(), size, clrdepthTgt, &palette);
             if (FAILED(hr))
                 return hr;
         }
@@ -155,22 +157,22 @@ HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int palette
         return hr;
     switch (ditherMode) {
         case 0:
-            return ConvertNearest(src.get(), size);
+            return ConvertNearest(DibSource, src.get(), size);
         case 1:
         case 2:
-            return ConvertOrdered(src.get(), size, ditherMode == 1 ? 4 : 8);
+            return ConvertOrdered(DibSource, src.get(), size, ditherMode == 1 ? 4 : 8);
         case orv::kDiffuseFloydSteinberg:
         case orv::kDiffuseBurkes:
-            return ConvertDiffused(src.get(), size, ditherMode);
+            return ConvertDiffused(DibSource, src.get(), size, ditherMode);
         default:
             return S_OK;  // the rows stay as created
     }
 }
 
-HRESULT CImageConvertPart::ConvertNearest(IImageValues* src, SIZE size) {
+HRESULT CImageConvertPart::ConvertNearest(IImage* image, IImageValues* src, SIZE size) {
     CLookupScope lookup(Dib().State());
     try {
-        CColourLines in(src, size.cx), out(Dib().Values(), size.cx);
+        CColourLines in(image, src, size.cx), out(Dib().Image(), Dib().Values(), size.cx);
         for (int y = size.cy - 1; y >= 0; --y) out.Write(y, in.Read(y));
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
@@ -178,11 +180,11 @@ HRESULT CImageConvertPart::ConvertNearest(IImageValues* src, SIZE size) {
     return S_OK;
 }
 
-HRESULT CImageConvertPart::ConvertOrdered(IImageValues* src, SIZE size, int matrixSize) {
+HRESULT CImageConvertPart::ConvertOrdered(IImage* image, IImageValues* src, SIZE size, int matrixSize) {
     CLookupScope lookup(Dib().State());
     const orv::OrderedDither dither(matrixSize, Dib().State().Depth());
     try {
-        CColourLines in(src, size.cx);
+        CColourLines in(image, src, size.cx);
         std::vector<int> values(static_cast<std::size_t>(size.cx));
         for (int y = size.cy - 1; y >= 0; --y) {
             dither.Line(y, in.Read(y), values.data(), size.cx);
@@ -197,8 +199,9 @@ HRESULT CImageConvertPart::ConvertOrdered(IImageValues* src, SIZE size, int matr
 namespace {
 
 template <class Quantize>
-void DiffuseRows(IImageValues* src, IImageValues* own, SIZE size, int kernel, const Quantize& quantize) {
-    CColourLines in(src, size.cx);
+void DiffuseRows(IImage* image, IImageValues* src, IImageValues* own, SIZE size, int kernel,
+                 const Quantize& quantize) {
+    CColourLines in(image, src, size.cx);
     std::vector<int> values(static_cast<std::size_t>(size.cx));
     std::vector<std::int32_t> errors(3 * static_cast<std::size_t>(size.cx), 0);
     for (int y = size.cy - 1; y >= 0; --y) {
@@ -209,25 +212,25 @@ void DiffuseRows(IImageValues* src, IImageValues* own, SIZE size, int kernel, co
 
 }  // namespace
 
-HRESULT CImageConvertPart::ConvertDiffused(IImageValues* src, SIZE size, int kernel) {
+HRESULT CImageConvertPart::ConvertDiffused(IImage* image, IImageValues* src, SIZE size, int kernel) {
     CDibState& state = Dib().State();
     CLookupScope lookup(state);
     IImageValues* own = Dib().Values();
     try {
         switch (state.Depth()) {
             case 1:
-                DiffuseRows(src, own, size, kernel, orv::QuantizeToOneBit{});
+                DiffuseRows(image, src, own, size, kernel, orv::QuantizeToOneBit{});
                 break;
             case 4:
             case 8:
-                DiffuseRows(src, own, size, kernel,
+                DiffuseRows(image, src, own, size, kernel,
                             QuantizeToPalette{state.Palette(), state.ColorTable(), state.TableEntries()});
                 break;
             case 15:
-                DiffuseRows(src, own, size, kernel, orv::QuantizeTo15Bits{});
+                DiffuseRows(image, src, own, size, kernel, orv::QuantizeTo15Bits{});
                 break;
             case 16:
-                DiffuseRows(src, own, size, kernel, orv::QuantizeTo16Bits{});
+                DiffuseRows(image, src, own, size, kernel, orv::QuantizeTo16Bits{});
                 break;
             default:
                 break;
@@ -277,7 +280,7 @@ HRESULT CImageConvertPart::MaskOf(IImage* pImage, COLORREF clr, RECT* bounds) {
     // The smallest rectangle holding every pixel of the colour; empty (all 0) when there is none.
     RECT found{size.cx, size.cy, 0, 0};
     try {
-        CColourLines in(values.get(), size.cx);
+        CColourLines in(pImage, values.get(), size.cx);
         std::vector<int> mask(static_cast<std::size_t>(size.cx));
         for (int y = size.cy - 1; y >= 0; --y) {
             const COLORREF* colours = in.Read(y);

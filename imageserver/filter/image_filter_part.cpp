@@ -4,6 +4,7 @@
 #include <new>
 
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/mask/colour_lines.h"
 #include "imageserver/mask/image_access.h"
 
 HRESULT CImageFilterPart::Run(orv::FilterKind kind) {
@@ -12,7 +13,7 @@ HRESULT CImageFilterPart::Run(orv::FilterKind kind) {
         return IMG_E_EMPTY;
     const int width = state.Width();
     try {
-        CColourLines lines(Dib().Values(), width);
+        CColourLines lines(Dib().Image(), Dib().Values(), width);
         orv::FilterPicture(
             kind, width, state.Height(),
             [&](int y, COLORREF* colours) { std::copy_n(lines.Read(y), width, colours); },

@@ -21,11 +21,15 @@ int FilterRadius(FilterKind kind) {
 
 namespace {
 
-// One picture line split into three channel rows, each padded on both sides by the edge pixel.
+// One picture line split into three channel rows, each padded on both sides by the edge pixel and
+// with room on the right for the kernels' whole blocks.
 class PlanarLine {
   public:
     PlanarLine(int width, int pad)
-        : m_width(width), m_pad(pad), m_bytes(3 * static_cast<std::size_t>(width + 2 * pad)) {}
+        : m_width(width),
+          m_pad(pad),
+          m_span(FilterRowSpan(width) + kFilterSlack + 2 * pad),
+          m_bytes(3 * static_cast<std::size_t>(m_span), 0) {}
 
     void Load(const COLORREF* colours) {
         for (int ch = 0; ch < 3; ++ch) {
@@ -39,13 +43,12 @@ class PlanarLine {
         }
     }
 
-    std::uint8_t* Channel(int ch) {
-        return m_bytes.data() + static_cast<std::size_t>(ch) * (m_width + 2 * m_pad) + m_pad;
-    }
+    std::uint8_t* Channel(int ch) { return m_bytes.data() + static_cast<std::size_t>(ch) * m_span + m_pad; }
 
   private:
     int m_width;
     int m_pad;
+    int m_span;
     std::vector<std::uint8_t> m_bytes;
 };
 
@@ -60,7 +63,8 @@ void FilterPicture(FilterKind kind, int width, int height, const ReadFilterLine&
     const FilterRowKernel kernel = KernelOf(kind);
     std::vector<PlanarLine> ring(static_cast<std::size_t>(window), PlanarLine(width, radius));
     std::vector<COLORREF> colours(static_cast<std::size_t>(width));
-    std::vector<std::uint8_t> out(3 * static_cast<std::size_t>(width));
+    const std::size_t span = static_cast<std::size_t>(FilterRowSpan(width));
+    std::vector<std::uint8_t> out(3 * span);
     int loaded = -1;  // the last line read so far
     for (int y = 0; y < height; ++y) {
         const int needed = std::min(y + radius, height - 1);
@@ -75,11 +79,11 @@ void FilterPicture(FilterKind kind, int width, int height, const ReadFilterLine&
                 const int line = std::clamp(y + dy, 0, height - 1);
                 rows[dy + radius] = ring[static_cast<std::size_t>(line % window)].Channel(ch);
             }
-            kernel(rows, out.data() + static_cast<std::size_t>(ch) * width, width);
+            kernel(rows, out.data() + static_cast<std::size_t>(ch) * span, width);
         }
         const std::uint8_t* r = out.data();
-        const std::uint8_t* g = r + width;
-        const std::uint8_t* b = g + width;
+        const std::uint8_t* g = r + span;
+        const std::uint8_t* b = g + span;
         for (int x = 0; x < width; ++x) {
             colours[x] = static_cast<COLORREF>(r[x]) | static_cast<COLORREF>(g[x]) << 8 |
                          static_cast<COLORREF>(b[x]) << 16;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <utility>
-#include <vector>
 
 #include "imageserver/interfaces/i_image.h"
 #include "imageserver/interfaces/i_image_values.h"
@@ -44,28 +43,6 @@ class CTaskMemGuard {
 
   private:
     COLORREF*& m_array;
-};
-
-// One line of an image at a time as colours, through its IImageValues (values, then colours).
-class CColourLines {
-  public:
-    // Throws std::bad_alloc when the buffers cannot be had.
-    CColourLines(IImageValues* values, int width) : m_values(values), m_raw(width), m_colours(width) {}
-    const COLORREF* Read(int y) {
-        m_values->GetValueRowAll(y, m_raw.data());
-        m_values->ValuesToColors(m_colours.data(), m_raw.data(), static_cast<int>(m_raw.size()));
-        return m_colours.data();
-    }
-    // Writes a line of colours (converted to the image's values) into the image.
-    void Write(int y, const COLORREF* colours) {
-        m_values->ColorsToValues(m_raw.data(), colours, static_cast<int>(m_raw.size()));
-        m_values->SetValueRowAll(y, m_raw.data());
-    }
-
-  private:
-    IImageValues* m_values;
-    std::vector<int> m_raw;
-    std::vector<COLORREF> m_colours;
 };
 
 // The pixel access of an image (QueryInterface); E_NOINTERFACE for objects without one.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/mask/colour_lines.h"
 #include "imageserver/scale/resize_mapping.h"
 #include "imageserver/scale/scale_source.h"
 #include "imageserver/scale/smooth_resize.h"
@@ -110,15 +111,15 @@ HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
         return hr;
     IImageValues* own = Dib().Values();
     try {
-        CColourLines in(src.get(), sizeSrc.cx);
+        CColourLines in(DibSrc, src.get(), sizeSrc.cx), out(Dib().Image(), own, cx);
         if (smooth) {
             orv::SmoothResize(
                 sizeSrc.cx, sizeSrc.cy, cx, cy,
                 [&](int line, COLORREF* colours) { std::copy_n(in.Read(line), sizeSrc.cx, colours); },
-                [&](int line, const COLORREF* colours) { own->SetColorRowAll(line, colours); });
+                [&](int line, const COLORREF* colours) { out.Write(line, colours); });
         } else {
             const orv::ResizeMapping map = orv::NearestResizeMapping(sizeSrc.cx, sizeSrc.cy, cx, cy);
-            std::vector<COLORREF> out(static_cast<std::size_t>(cx));
+            std::vector<COLORREF> resized(static_cast<std::size_t>(cx));
             const COLORREF* line = nullptr;
             int lineRead = -1;
             for (int t = cy - 1; t >= 0; --t) {
@@ -128,8 +129,8 @@ HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
                     lineRead = s;
                 }
                 for (int k = 0; k < cx; ++k)
-                    out[static_cast<std::size_t>(k)] = line[map.columns[static_cast<std::size_t>(k)]];
-                own->SetColorRowAll(t, out.data());
+                    resized[static_cast<std::size_t>(k)] = line[map.columns[static_cast<std::size_t>(k)]];
+                out.Write(t, resized.data());
             }
         }
     } catch (const std::bad_alloc&) {

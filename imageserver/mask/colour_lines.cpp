@@ -1,0 +1,59 @@
+#include "imageserver/mask/colour_lines.h"
+
+#include "imageserver/core/orv_dib.h"
+
+namespace {
+
+bool HasByteColours(const CDibState& state) {
+    return !state.IsEmpty() && (state.BitCount() == 24 || state.BitCount() == 32);
+}
+
+}  // namespace
+
+CColourLines::CColourLines(IImage* image, IImageValues* values, int width)
+    : m_values(values),
+      m_direct(nullptr),
+      m_width(width),
+      m_raw(static_cast<std::size_t>(width)),
+      m_colours(static_cast<std::size_t>(width)) {
+    const OrvDib* dib = image != nullptr ? OrvDib::FromImage(image) : nullptr;
+    if (dib != nullptr && HasByteColours(dib->State()) && dib->State().Width() >= width)
+        m_direct = &dib->State();
+}
+
+const COLORREF* CColourLines::Read(int y, int x0, int count) {
+    if (m_direct == nullptr) {
+        m_values->GetValueRow(y, m_raw.data(), x0, x0 + count);
+        m_values->ValuesToColors(m_colours.data(), m_raw.data(), count);
+        return m_colours.data();
+    }
+    if (y < 0 || y >= m_direct->Height() || x0 < 0 || count < 0 || x0 + count > m_direct->Width())
+        return m_colours.data();
+    const int step = m_direct->BitCount() / 8;
+    const BYTE* p = m_direct->Line(y) + static_cast<std::size_t>(x0) * step;
+    COLORREF* out = m_colours.data();
+    for (int x = 0; x < count; ++x, p += step)
+        out[x] = static_cast<COLORREF>(p[2]) | static_cast<COLORREF>(p[1]) << 8 |
+                 static_cast<COLORREF>(p[0]) << 16;
+    return out;
+}
+
+void CColourLines::Write(int y, int x0, int count, const COLORREF* colours) {
+    if (m_direct == nullptr) {
+        m_values->ColorsToValues(m_raw.data(), colours, count);
+        m_values->SetValueRow(y, m_raw.data(), x0, x0 + count);
+        return;
+    }
+    if (y < 0 || y >= m_direct->Height() || x0 < 0 || count < 0 || x0 + count > m_direct->Width())
+        return;
+    const int step = m_direct->BitCount() / 8;
+    BYTE* p = m_direct->Line(y) + static_cast<std::size_t>(x0) * step;
+    for (int x = 0; x < count; ++x, p += step) {
+        const COLORREF c = colours[x];
+        p[0] = static_cast<BYTE>(c >> 16);
+        p[1] = static_cast<BYTE>(c >> 8);
+        p[2] = static_cast<BYTE>(c);
+        if (step == 4)
+            p[3] = 0;  // a colour's value has a top byte of 0
+    }
+}
