@@ -84,11 +84,13 @@ void CBuildThread::PostProgress(std::int32_t count) {
 bool CBuildThread::Checkpoint(std::int32_t count) {
     {
         std::unique_lock signalGuard(m_signalLock);
-        if (!m_bRun) {
+        // Acknowledged on every wake-up that finds the build paused: a Resume followed at once by
+        // another Pause may come before this thread runs again, and that Pause waits for its own.
+        while (!m_bRun) {
             m_bPauseAck = true;
             m_signal.notify_all();
+            m_signal.wait(signalGuard);
         }
-        m_signal.wait(signalGuard, [this] { return m_bRun; });
     }
     PostProgress(count);
     std::lock_guard guard(m_lock);

@@ -105,6 +105,19 @@ TEST_F(BuildThreadTest, ProgressArrivingWhilePausedIsDropped) {
     task.Stop();
 }
 
+TEST_F(BuildThreadTest, PauseRightAfterResumeWaitsForItsOwnAcknowledgement) {
+    task.body = ReportUntilBroken;
+    ASSERT_TRUE(task.Start(&window));
+    for (int i = 0; i < 200; ++i) {
+        task.Pause();  // each must return: the worker acknowledges again
+        ASSERT_TRUE(task.IsPaused());
+        task.Resume();
+    }
+    task.Pause();
+    task.Stop();
+    EXPECT_FALSE(task.IsRunning());
+}
+
 TEST_F(BuildThreadTest, PauseReturnsWhenTheWorkerEndsWithoutAnotherCheckpoint) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();

@@ -1,0 +1,61 @@
+#include "document/doc_resources.h"
+
+#include <map>
+
+#include "platform/string_resources.h"
+#include "support/formatting.h"
+
+namespace {
+
+const std::map<UINT, const char*>& EnglishTable() {
+    static const std::map<UINT, const char*> table = {
+        {ID_MORE_STEPS, "More Steps\nMore "},
+        {ID_PROPERTIES, "Properties of L-System\nProperties of L-System"},
+        {ID_LESS_STEPS, "Less steps\nLess "},
+        {ID_TURN_RIGHT, "Turn on the Right\nTurn Right"},
+        {ID_TURN_LEFT, "Turn on the Left\nTurn Left"},
+        {ID_VIEW_VRML, "View VRML file\nVRML"},
+        {ID_START_BUILD, "Start Build\nStart"},
+        {ID_PAUSE_BUILD, "Build Pause\nPause"},
+        {ID_BREAK_BUILD, "Break Build\nBreak"},
+        {ID_SINGLE_STEP, "Single Step\nSingle Step"},
+        {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard\nCopy"},
+        {IDS_CANT_LOAD_FILE, "Can't load this file!"},
+        {IDS_WAIT_PLEASE, "Wait, please..."},
+        {IDS_PROPERTIES, "Properties"},
+        {IDS_READY, "Ready"},
+        {IDS_TOO_COMPLEX, "Too complex script!"},
+        {IDS_NO_IMAGE_SERVER,
+         "The image server is not registered, so there is no picture. Register it with the command:\n"
+         "regsvr liborvimage.so"},
+        {IDS_CANT_CREATE_IMAGE, "Can't create the picture at this size!"},
+        {IDS_CANT_SAVE_FILE, "Can't save the file %1!\nThe document keeps its changes."},
+        {IDS_CANT_OPEN_FILE, "Can't open the file %1!"},
+    };
+    return table;
+}
+
+}  // namespace
+
+const char* EnglishDocString(UINT id) {
+    const auto it = EnglishTable().find(id);
+    return it == EnglishTable().end() ? nullptr : it->second;
+}
+
+void RegisterEnglishDocStrings() {
+    SetStringTable([](UINT id, std::string& text) {
+        const char* english = EnglishDocString(id);
+        if (!english)
+            return false;
+        text = english;
+        return true;
+    });
+}
+
+std::string DocStringNaming(UINT id, const std::string& name) {
+    std::string text = LoadStdString(id);
+    const auto at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2, name);
+    return text;
+}

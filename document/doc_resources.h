@@ -1,0 +1,41 @@
+// The document's resource strings with their numeric identifiers, and the English table.
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+
+// Command identifiers routed to the document.
+inline constexpr UINT ID_MORE_STEPS = 32771;
+inline constexpr UINT ID_SINGLE_STEP_KEY = 32772;
+inline constexpr UINT ID_PROPERTIES = 32773;
+inline constexpr UINT ID_LESS_STEPS = 32776;
+inline constexpr UINT ID_TURN_RIGHT = 32783;
+inline constexpr UINT ID_TURN_LEFT = 32784;
+inline constexpr UINT ID_VIEW_VRML = 32785;
+inline constexpr UINT ID_START_BUILD = 32786;
+inline constexpr UINT ID_PAUSE_BUILD = 32787;
+inline constexpr UINT ID_BREAK_BUILD = 32788;
+inline constexpr UINT ID_SINGLE_STEP = 32789;
+inline constexpr UINT ID_EDIT_COPY = 57634;
+
+// Texts.
+inline constexpr UINT IDS_CANT_LOAD_FILE = 32780;
+inline constexpr UINT IDS_WAIT_PLEASE = 32781;
+inline constexpr UINT IDS_PROPERTIES = 32782;
+inline constexpr UINT IDS_READY = 57345;
+inline constexpr UINT IDS_TOO_COMPLEX = 57347;
+// Our own messages; "%1" stands for a file name.
+inline constexpr UINT IDS_NO_IMAGE_SERVER = 32800;
+inline constexpr UINT IDS_CANT_CREATE_IMAGE = 32801;
+inline constexpr UINT IDS_CANT_SAVE_FILE = 32802;
+inline constexpr UINT IDS_CANT_OPEN_FILE = 32803;
+
+// The English text of id; null when the table has none.
+const char* EnglishDocString(UINT id);
+
+// Installs the English table as the program's string lookup.
+void RegisterEnglishDocStrings();
+
+// The text of id with "%1" replaced by name (the name is never read as a format).
+std::string DocStringNaming(UINT id, const std::string& name);

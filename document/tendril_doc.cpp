@@ -1,0 +1,148 @@
+#include "document/tendril_doc.h"
+
+#include "document/doc_frame.h"
+#include "document/doc_resources.h"
+#include "document/new_document_values.h"
+#include "document/settings_ini_store.h"
+#include "document/settings_limits.h"
+#include "document/settings_table.h"
+#include "imageserver/interfaces/i_image.h"
+#include "imageserver/interfaces/i_image_draw.h"
+#include "platform/com.h"
+#include "platform/message_box.h"
+#include "shell/progress_display.h"
+#include "support/formatting.h"
+#include "support/message_boxes.h"
+#include "support/shell_open.h"
+
+namespace {
+
+HRESULT CreateServerImage(IImage** image) {
+    return CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
+                            reinterpret_cast<void**>(image));
+}
+
+}  // namespace
+
+CTendrilDoc::CTendrilDoc()
+    : m_build("Tendril Build", *this, &CTendrilDoc::BuildPicture, &CTendrilDoc::OnBuildProgress,
+              &CTendrilDoc::OnBuildDone),
+      m_imageFactory(CreateServerImage),
+      m_shellOpen([](const std::string& path) { return ShellOpen(path) != FALSE; }) {}
+
+CTendrilDoc::~CTendrilDoc() {
+    m_build.Stop();
+    ReleaseImage();
+}
+
+void CTendrilDoc::SetImageFactory(ImageFactory factory) {
+    m_imageFactory = factory ? std::move(factory) : ImageFactory(CreateServerImage);
+}
+
+bool CTendrilDoc::OnNewDocument() {
+    if (!CDocumentBase::OnNewDocument())
+        return false;
+    SetNewDocumentValues(*this);
+    CreateFreshImage();
+    OnStartBuild();
+    return true;
+}
+
+bool CTendrilDoc::OnOpenDocument(const std::string& path) {
+    if (!CDocumentBase::OnOpenDocument(path))
+        return false;
+    CIniSettingsStore store(path);
+    if (!LoadSettings(store, *this, kDocumentSettingsCount, DocumentSettingsTable())) {
+        ErrorBoxFromId(IDS_CANT_LOAD_FILE);
+        return false;
+    }
+    ClampOpenedSettings(*this);
+    CreateFreshImage();
+    SetPathName(path);
+    OnStartBuild();
+    return true;
+}
+
+bool CTendrilDoc::OnSaveDocument(const std::string& path) {
+    CIniSettingsStore store(path);
+    if (!SaveSettings(store, *this, kDocumentSettingsCount, DocumentSettingsTable())) {
+        // Reported as a failure so that the changes are not lost: the document stays modified.
+        AfxMessageBox(DocStringNaming(IDS_CANT_SAVE_FILE, path).c_str(), MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CTendrilDoc::DeleteContents() {
+    m_build.Stop();
+    ReleaseImage();
+    CDocumentBase::DeleteContents();
+}
+
+void CTendrilDoc::ReleaseImage() {
+    if (m_pImage)
+        m_pImage->Release();
+    m_pImage = nullptr;
+}
+
+bool CTendrilDoc::CreateFreshImage() {
+    m_build.Stop();  // the worker draws into the image: never replace it under a running build
+    ReleaseImage();
+    IImage* image = nullptr;
+    if (FAILED(m_imageFactory(&image)) || !image) {
+        AfxMessageBox(LoadStdString(IDS_NO_IMAGE_SERVER).c_str(), MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    if (FAILED(image->Create(24, SIZE{m_nImageWidth, m_nImageHeight}, 0, nullptr))) {
+        image->Release();
+        AfxMessageBox(LoadStdString(IDS_CANT_CREATE_IMAGE).c_str(), MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    m_pImage = image;
+    return true;
+}
+
+bool CTendrilDoc::FindProgress(QObject*& window, CProgressDisplay*& progress) {
+    window = m_pFrame ? m_pFrame->GetMainWindow() : nullptr;
+    progress = m_pFrame ? m_pFrame->GetProgress() : nullptr;
+    return window && progress;
+}
+
+void CTendrilDoc::OnStartBuild() {
+    if (m_build.IsRunning())
+        OnBreakBuild();
+    if (m_pImage) {
+        IImageDraw* draw = nullptr;
+        if (SUCCEEDED(m_pImage->QueryInterface(IID_IImageDraw, reinterpret_cast<void**>(&draw))) && draw) {
+            draw->Fill(m_crBackground);
+            draw->Release();
+        }
+    }
+    QObject* window = nullptr;
+    CProgressDisplay* progress = nullptr;
+    if (!FindProgress(window, progress))
+        return;
+    // Without an image there is nothing to draw into: no build (the message was shown already).
+    if (!m_pImage)
+        return;
+    progress->BeginPhase(LoadStdString(IDS_WAIT_PLEASE), 0, -1);
+    progress->SetPosition(0, std::string());
+    m_strBuildPath = GetPathName();
+    m_build.Start(window);
+    UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CTendrilDoc::OnBreakBuild() {
+    m_build.Stop();
+    QObject* window = m_pFrame ? m_pFrame->GetMainWindow() : nullptr;
+    if (!window)
+        return;
+    if (CProgressDisplay* progress = m_pFrame->GetProgress())
+        progress->BeginPhase(LoadStdString(IDS_READY), 0, -1);
+    UpdateAllViews(nullptr, 0, nullptr);
+}
+
+std::int32_t CTendrilDoc::BuildPicture() {
+    return ::BuildPicture(*this, m_pImage, m_strBuildPath, m_build, m_shellOpen);
+}

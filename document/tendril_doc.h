@@ -1,0 +1,91 @@
+// The one document of the program: the 22 settings of a picture, the image it is drawn into and the
+// background build that draws it. Every new, opened or changed document gets a fresh image and a
+// fresh build.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "document/build_picture.h"
+#include "document/doc_build_task.h"
+#include "document/document_base.h"
+#include "document/picture_settings.h"
+#include "platform/types.h"
+
+class CCmdUI;
+class CDocFrame;
+class CProgressDisplay;
+struct IImage;
+class QObject;
+
+// Creates an image object of the image server into *image.
+using ImageFactory = std::function<HRESULT(IImage** image)>;
+
+class CTendrilDoc : public CDocumentBase, public CPictureSettings {
+  public:
+    CTendrilDoc();
+    ~CTendrilDoc() override;
+
+    // Where the document finds its main window, progress and property sheet; null: none.
+    void SetFrame(CDocFrame* frame) { m_pFrame = frame; }
+    // How images are created (default: the component runtime, class OrvDib, asking for IImage).
+    void SetImageFactory(ImageFactory factory);
+    // How a written scene is handed to the viewer (default: the desktop's opener).
+    void SetShellOpen(ShellOpenFunction shellOpen) { m_shellOpen = std::move(shellOpen); }
+
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& path) override;
+    bool OnSaveDocument(const std::string& path) override;
+    void DeleteContents() override;
+
+    void OnStartBuild();
+    void OnBreakBuild();
+
+    // The build body, run on the worker thread.
+    std::int32_t BuildPicture();
+    // The build's reports, on the user-interface thread.
+    void OnBuildProgress(std::int32_t count);
+    void OnBuildDone(std::int32_t result);
+
+    // Commands.
+    void OnMoreSteps();
+    void OnLessSteps();
+    void OnSingleStep();
+    void OnTurnLeft();
+    void OnTurnRight();
+    void OnPauseBuild();
+    void OnViewVrml();
+    void OnProperties();
+    void OnEditCopy();
+    void OnUpdatePauseBuild(CCmdUI& cmdUI);
+    void OnUpdateBreakBuild(CCmdUI& cmdUI);
+    void OnUpdateSingleStep(CCmdUI& cmdUI);
+
+    // Runs the handler of a command identifier; false when the document has none.
+    bool OnCommand(UINT id);
+    // Runs the update handler of a command identifier (enabled when it has none); false when the
+    // document does not handle the command.
+    bool OnUpdateCommand(UINT id, CCmdUI& cmdUI);
+
+    IImage* m_pImage = nullptr;
+    CDocBuildTask m_build;
+
+  private:
+    // Releases the image and creates a new one of the current size; false (with a message) when
+    // there is none afterwards.
+    bool CreateFreshImage();
+    void ReleaseImage();
+    // Sets the start angle to the nearest whole unit of pi/24, moved by units.
+    void TurnBy(int units);
+    // The main window and its progress when both exist; false otherwise.
+    bool FindProgress(QObject*& window, CProgressDisplay*& progress);
+    // Breaks a running build before a setting it reads changes.
+    void StopBeforeChange() { m_build.Stop(); }
+
+    CDocFrame* m_pFrame = nullptr;
+    ImageFactory m_imageFactory;
+    ShellOpenFunction m_shellOpen;
+    // The path name the running build sees; set only while no build runs.
+    std::string m_strBuildPath;
+};

@@ -1,0 +1,119 @@
+// A document driven without a display: a fake frame (a plain QObject as main window, a progress that
+// records its phases, a property sheet answered by the test), a view that counts repaints, captured
+// message boxes, and the real image server registered into the test's private store.
+#pragma once
+
+#include <dlfcn.h>
+
+#include <QObject>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/doc_frame.h"
+#include "document/doc_resources.h"
+#include "document/tendril_doc.h"
+#include "imageserver/interfaces/i_image.h"
+#include "platform/com.h"
+#include "platform/message_box.h"
+#include "shell/progress_display.h"
+#include "tests/document/build/build_task_fixture.h"
+
+class RecordingProgress : public CProgressDisplay {
+  public:
+    std::vector<std::string> phases;  // the text of every phase begun
+
+  protected:
+    void ShowPosition() override {}
+    void ShowPhase(const std::string& text, std::uint32_t) override { phases.push_back(text); }
+};
+
+class FakeFrame : public CDocFrame {
+  public:
+    QObject window;
+    RecordingProgress progress;
+    // What the property sheet does with the values; returns whether it was left with OK.
+    std::function<bool(CPictureSettings&)> sheet = [](CPictureSettings&) { return true; };
+
+    QObject* GetMainWindow() override { return &window; }
+    CProgressDisplay* GetProgress() override { return &progress; }
+    bool EditProperties(CPictureSettings& values) override { return sheet(values); }
+};
+
+class CountingView : public CDocumentView {
+  public:
+    int updates = 0;
+    void OnUpdate(CDocumentView*, std::intptr_t, void*) override { ++updates; }
+};
+
+// Registers the image server once per test binary, as the program's installation does.
+inline void RegisterImageServer() {
+    static const bool registered = [] {
+        void* module = dlopen(ORVIMAGE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+        if (!module)
+            return false;
+        auto reg = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer"));
+        return reg && SUCCEEDED(reg());
+    }();
+    ASSERT_TRUE(registered) << "cannot register " << ORVIMAGE_MODULE_PATH;
+}
+
+class DocTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CoreApp();
+        RegisterEnglishDocStrings();
+        RegisterImageServer();
+        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+        previousBox = SetMessageBoxFunction([this](const char* text, UINT, UINT) {
+            messages.push_back(text ? text : "");
+            return IDOK;
+        });
+        doc.SetFrame(&frame);
+        doc.AddView(&view);
+        doc.SetShellOpen([this](const std::string& path) {
+            opened.push_back(path);
+            return true;
+        });
+        doc.SetImageFactory([this](IImage** image) {
+            ++imagesCreated;
+            return CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
+                                    reinterpret_cast<void**>(image));
+        });
+    }
+    void TearDown() override {
+        doc.DeleteContents();
+        SetMessageBoxFunction(previousBox);
+        CoUninitialize();
+    }
+
+    // Runs the event loop until no build runs any more (retries included).
+    void FinishBuilds() {
+        ASSERT_TRUE(PumpUntil([&] { return !doc.m_build.IsRunning(); }));
+        PumpQueued();
+        ASSERT_FALSE(doc.m_build.IsRunning());
+    }
+
+    // A grammar that stays one F long at any step count: builds are quick.
+    void UseCheapGrammar() {
+        doc.m_strAxiom = "F";
+        doc.m_strNewF = "F";
+    }
+
+    SIZE ImageSize() {
+        SIZE size{0, 0};
+        if (doc.m_pImage)
+            doc.m_pImage->GetSize(&size);
+        return size;
+    }
+
+    MessageBoxFunction previousBox;
+    std::vector<std::string> messages;
+    std::vector<std::string> opened;
+    int imagesCreated = 0;
+    FakeFrame frame;
+    CountingView view;
+    CTendrilDoc doc;
+};

@@ -1,0 +1,183 @@
+#include "document/tendril_doc.h"
+
+#include <filesystem>
+
+#include "document/new_document_values.h"
+#include "imageserver/interfaces/i_image_draw.h"
+#include "tests/common/test_env.h"
+#include "tests/document/build/doc_fixture.h"
+
+namespace {
+
+// Bytes of the image's pixel rows that differ from white.
+int InkedBytes(IImage* image) {
+    BYTE* bits = nullptr;
+    SIZE size{};
+    if (!image || FAILED(image->GetBits(&bits)) || FAILED(image->GetSize(&size)))
+        return -1;
+    const int stride = (size.cx * 3 + 3) / 4 * 4;
+    int inked = 0;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx * 3; ++x) inked += bits[y * stride + x] != 0xFF;
+    return inked;
+}
+
+TEST_F(DocTest, NewDocumentDrawsTheSnowflakeAndEndsReady) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_TRUE(static_cast<const CPictureSettings&>(doc) == NewDocumentValues());
+    EXPECT_TRUE(doc.m_build.IsRunning() || !frame.progress.phases.empty());
+    FinishBuilds();
+    EXPECT_EQ(ImageSize(), (SIZE{400, 300}));
+    EXPECT_GT(InkedBytes(doc.m_pImage), 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.GetPathName().empty());
+    EXPECT_TRUE(messages.empty());
+    ASSERT_FALSE(frame.progress.phases.empty());
+    EXPECT_EQ(frame.progress.phases.front(), "Wait, please...");
+    EXPECT_EQ(frame.progress.phases.back(), "Ready");
+    EXPECT_GT(view.updates, 0);
+}
+
+TEST_F(DocTest, ExpansionOverTheLimitRetriesWithOneStepFewer) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    FinishBuilds();
+    doc.m_strAxiom = "F";
+    doc.m_strNewF = "FF";
+    doc.m_nSteps = 20;
+    doc.OnStartBuild();
+    FinishBuilds();
+    EXPECT_EQ(messages, std::vector<std::string>{"Too complex script!"});
+    EXPECT_EQ(doc.m_nSteps, 19u);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_GT(InkedBytes(doc.m_pImage), 0);
+    EXPECT_EQ(frame.progress.phases.back(), "Ready");
+}
+
+TEST_F(DocTest, SceneBuildOfAnUnsavedDocumentFailsDownToZeroStepsAndStops) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    FinishBuilds();
+    doc.m_bVrml = TRUE;
+    doc.m_nSteps = 3;
+    doc.OnStartBuild();
+    FinishBuilds();
+    EXPECT_EQ(messages.size(), 4u);  // at 3, 2, 1 and 0 steps
+    EXPECT_EQ(doc.m_nSteps, 0u);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(DocTest, SaveAndReopenGiveTheSame22Values) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    FinishBuilds();
+    UseCheapGrammar();
+    doc.m_dLineWidth = 2.5;
+    doc.m_dBranches = 1.234567;
+    doc.m_crLine = RGB(10, 20, 30);
+    doc.m_strNewX = "X+YF";
+    doc.m_nAngleMul = -7;
+    doc.m_nAngleDev = 24;
+    doc.m_nSteps = 4;
+    doc.m_bAntialias = TRUE;
+    doc.SetModifiedFlag();
+    const std::string path = testenv::MakeTempDir("save") + "/picture.tdl";
+    ASSERT_TRUE(doc.DoSave(path));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), path);
+
+    CTendrilDoc reopened;
+    reopened.SetImageFactory([](IImage** image) {
+        return CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
+                                reinterpret_cast<void**>(image));
+    });
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    EXPECT_TRUE(static_cast<const CPictureSettings&>(reopened) == static_cast<const CPictureSettings&>(doc));
+    EXPECT_EQ(reopened.GetPathName(), path);
+    EXPECT_FALSE(reopened.IsModified());
+}
+
+TEST_F(DocTest, OpeningTakesDefaultsForMissingKeysAndAtMost100Steps) {
+    const std::string dir = testenv::MakeTempDir("open");
+    ASSERT_TRUE(testenv::WriteFile(dir + "/sparse.tdl", "[Main]\naxiom=F\n"));
+    ASSERT_TRUE(testenv::WriteFile(dir + "/huge.tdl", "[Main]\naxiom=F\nnewf=F\nsteps=4000000000\n"));
+    ASSERT_TRUE(doc.OnOpenDocument(dir + "/sparse.tdl"));
+    FinishBuilds();
+    EXPECT_EQ(doc.m_nSteps, 0u);
+    EXPECT_EQ(ImageSize().cx, 256);
+    ASSERT_TRUE(doc.OnOpenDocument(dir + "/huge.tdl"));
+    FinishBuilds();
+    EXPECT_EQ(doc.m_nSteps, 100u);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DocTest, UnreadableFileLeavesTheDocumentAsItWas) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    FinishBuilds();
+    IImage* const image = doc.m_pImage;
+    EXPECT_FALSE(doc.OnOpenDocument(testenv::PrivateRoot() + "/no-such.tdl"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("no-such.tdl"), std::string::npos);
+    EXPECT_EQ(doc.m_pImage, image);
+    EXPECT_EQ(doc.m_nSteps, 2u);
+}
+
+TEST_F(DocTest, FailedSaveNamesTheFileAndKeepsTheDocumentModified) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    FinishBuilds();
+    doc.SetModifiedFlag();
+    const std::string path = testenv::PrivateRoot() + "/missing-folder/picture.tdl";
+    EXPECT_FALSE(doc.DoSave(path));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.GetPathName().empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(path), std::string::npos);
+}
+
+TEST_F(DocTest, MissingImageServerIsReportedAndNothingBuilds) {
+    doc.SetImageFactory([](IImage** image) {
+        *image = nullptr;
+        return REGDB_E_CLASSNOTREG;
+    });
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_pImage, nullptr);
+    EXPECT_FALSE(doc.m_build.IsRunning());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("regsvr"), std::string::npos);
+    doc.OnMoreSteps();  // commands still work, without a picture
+    doc.OnEditCopy();
+    EXPECT_FALSE(doc.m_build.IsRunning());
+}
+
+TEST_F(DocTest, ImageTooLargeIsReportedAndNothingBuilds) {
+    doc.m_nImageWidth = 100000;
+    doc.m_nImageHeight = 100000;
+    ASSERT_TRUE(doc.OnNewDocument());  // the new-document values replace the size
+    FinishBuilds();
+    messages.clear();
+    frame.sheet = [](CPictureSettings& values) {
+        values.m_nImageWidth = 100000;
+        values.m_nImageHeight = 100000;
+        return true;
+    };
+    doc.OnProperties();
+    EXPECT_EQ(doc.m_pImage, nullptr);
+    EXPECT_FALSE(doc.m_build.IsRunning());
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(DocTest, LongPhaseRepaintsOnlyWhenTheBarMoves) {
+    doc.OnBuildProgress(-3200);
+    const int before = view.updates;
+    for (std::int32_t count = 0; count <= 3200; ++count) doc.OnBuildProgress(count);
+    EXPECT_EQ(view.updates - before, 32);
+}
+
+TEST_F(DocTest, WithoutAFrameNothingBuildsButFailuresAreStillAnswered) {
+    doc.SetFrame(nullptr);
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_FALSE(doc.m_build.IsRunning());
+    doc.m_nSteps = 5;
+    doc.OnBuildDone(-1);
+    EXPECT_EQ(doc.m_nSteps, 4u);
+    EXPECT_EQ(messages, std::vector<std::string>{"Too complex script!"});
+}
+
+}  // namespace
