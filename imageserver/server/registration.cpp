@@ -17,7 +17,7 @@ HRESULT COrvImageApp::RegisterEntry(const COrvClassEntry& entry) {
     if (std::strlen(szModule) + 1 >= sizeof(szModule))
         return E_FAIL;
 
-    const REFCLSID clsid = *entry.clsid;
+    REFCLSID clsid = *entry.clsid;
     const GUID* pLibid = entry.libid;
     const std::string strFriendlyName = entry.friendlyName;
     const std::string strVerIndProgID = entry.versionIndependentProgId;
@@ -40,7 +40,7 @@ HRESULT COrvImageApp::RegisterEntry(const COrvClassEntry& entry) {
 }
 
 HRESULT COrvImageApp::UnregisterEntry(const COrvClassEntry& entry) {
-    const REFCLSID clsid = *entry.clsid;
+    REFCLSID clsid = *entry.clsid;
     UnregisterComponent(clsid, entry.versionIndependentProgId, entry.progId);
 
     const UINT countCategoryImpl = entry.countCategoryImpl;
