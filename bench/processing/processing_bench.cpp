@@ -54,6 +54,7 @@ IImage* SecondPicture() {
 // An in-place operation on a copy of the picture made once per benchmark.
 template <class I, class Op>
 void InPlace(benchmark::State& state, const IID& iid, Op op) {
+    SecondPicture();  // made before the timing starts
     COrvRef<IImage> work;
     CreateScratchImage(&work);
     work->CopyFrom(Picture());
@@ -69,6 +70,7 @@ void InPlace(benchmark::State& state, const IID& iid, Op op) {
 // An operation that makes a new image from the picture, the result's allocation included.
 template <class I, class Op>
 void MakesResult(benchmark::State& state, const IID& iid, Op op) {
+    Picture();  // made before the timing starts
     for (auto _ : state) {
         COrvRef<IImage> result;
         CreateScratchImage(&result);

@@ -1,9 +1,12 @@
 #include "imageserver/mask/paste_transfer.h"
 
+#include <algorithm>
 #include <new>
+#include <optional>
 
 #include "imageserver/core/orv_dib.h"
 #include "imageserver/mask/blend_rows.h"
+#include "imageserver/mask/colour_lines.h"
 #include "support/cant.h"
 
 namespace {
@@ -18,14 +21,86 @@ bool IsBlack(COLORREF c) {
     return GetRValue(c) + GetGValue(c) + GetBValue(c) == 0;
 }
 
-struct RowBuffers {
-    explicit RowBuffers(int n) : srcValues(n), dstValues(n), srcColours(n), dstColours(n), maskColours(n) {}
-    std::vector<int> srcValues, dstValues;
-    std::vector<COLORREF> srcColours, dstColours, maskColours;
-};
-
 bool UsesColoursOnly(PasteRule rule) {
     return rule == PasteRule::Blend || rule == PasteRule::BlendMasked || rule == PasteRule::BlendTransparent;
+}
+
+// The value path: raw values move from a compatible source (masks are still read as colours).
+void MoveValues(OrvDib& target, const PasteRequest& r, const orv::PasteArea& area, IImageValues* src,
+                IImageValues* mask, int keyValue) {
+    IImageValues* own = target.Values();
+    const int n = area.width;
+    std::vector<int> srcValues(static_cast<std::size_t>(n)), dstValues(static_cast<std::size_t>(n));
+    std::vector<COLORREF> maskColours(static_cast<std::size_t>(n));
+    for (int k = 0; k < area.height; ++k) {
+        const int sy = area.srcY + k, dy = area.dstY + k;
+        src->GetValueRow(sy, srcValues.data(), area.srcX, area.srcX + n);
+        if (r.rule == PasteRule::Copy) {
+            own->SetValueRow(dy, srcValues.data(), area.dstX, area.dstX + n);
+            continue;
+        }
+        if (mask != nullptr) {
+            mask->GetValueRow(sy, dstValues.data(), area.srcX, area.srcX + n);
+            mask->ValuesToColors(maskColours.data(), dstValues.data(), n);
+        }
+        own->GetValueRow(dy, dstValues.data(), area.dstX, area.dstX + n);
+        for (int i = 0; i < n; ++i) {
+            const bool take = r.rule == PasteRule::Masked
+                                  ? !IsBlack(maskColours[static_cast<std::size_t>(i)])
+                                  : srcValues[static_cast<std::size_t>(i)] != keyValue;
+            if (take)
+                dstValues[static_cast<std::size_t>(i)] = srcValues[static_cast<std::size_t>(i)];
+        }
+        own->SetValueRow(dy, dstValues.data(), area.dstX, area.dstX + n);
+    }
+}
+
+// The colour path: source, mask and target rows as colours, mixed, and stored as the target's values.
+void MoveColours(OrvDib& target, const PasteRequest& r, const orv::PasteArea& area, IImage* srcImage,
+                 IImageValues* src, IImage* maskImage, IImageValues* mask) {
+    const int n = area.width;
+    CColourLines srcLines(srcImage, src, n), own(target.Image(), target.Values(), n);
+    std::optional<CColourLines> maskLines;
+    if (mask != nullptr)
+        maskLines.emplace(maskImage, mask, n);
+    std::vector<COLORREF> dst(static_cast<std::size_t>(n));
+    for (int k = 0; k < area.height; ++k) {
+        const int sy = area.srcY + k, dy = area.dstY + k;
+        const COLORREF* s = srcLines.Read(sy, area.srcX, n);
+        const COLORREF* m = maskLines ? maskLines->Read(sy, area.srcX, n) : nullptr;
+        if (r.rule == PasteRule::Copy) {
+            own.Write(dy, area.dstX, n, s);
+            continue;
+        }
+        const COLORREF* d = own.Read(dy, area.dstX, n);
+        std::copy(d, d + n, dst.begin());
+        switch (r.rule) {
+            case PasteRule::Masked:
+                for (int i = 0; i < n; ++i) {
+                    if (!IsBlack(m[i]))
+                        dst[static_cast<std::size_t>(i)] = s[i];
+                }
+                break;
+            case PasteRule::Transparent:
+                for (int i = 0; i < n; ++i) {
+                    if (s[i] != r.key)
+                        dst[static_cast<std::size_t>(i)] = s[i];
+                }
+                break;
+            case PasteRule::Blend:
+                orv::BlendRow(dst.data(), s, n, r.alpha);
+                break;
+            case PasteRule::BlendMasked:
+                orv::BlendMaskedRow(dst.data(), s, m, n, r.alpha);
+                break;
+            case PasteRule::BlendTransparent:
+                orv::BlendTransparentRow(dst.data(), s, n, r.alpha, r.key);
+                break;
+            case PasteRule::Copy:
+                break;
+        }
+        own.Write(dy, area.dstX, n, dst.data());
+    }
 }
 
 HRESULT Transfer(OrvDib& target, const PasteRequest& r, IImage* src, IImage* mask) {
@@ -55,65 +130,11 @@ HRESULT Transfer(OrvDib& target, const PasteRequest& r, IImage* src, IImage* mas
             return hr;
     }
 
-    IImageValues* own = target.Values();
-    const int n = area.width;
     try {
-        RowBuffers b(n);
-        for (int k = 0; k < area.height; ++k) {
-            const int sy = area.srcY + k, dy = area.dstY + k;
-            srcValues->GetValueRow(sy, b.srcValues.data(), area.srcX, area.srcX + n);
-            if (maskValues) {
-                maskValues->GetValueRow(sy, b.dstValues.data(), area.srcX, area.srcX + n);
-                maskValues->ValuesToColors(b.maskColours.data(), b.dstValues.data(), n);
-            }
-            if (!byValue)
-                srcValues->ValuesToColors(b.srcColours.data(), b.srcValues.data(), n);
-            const bool readsTarget = r.rule != PasteRule::Copy;
-            if (readsTarget) {
-                own->GetValueRow(dy, b.dstValues.data(), area.dstX, area.dstX + n);
-                if (!byValue)
-                    own->ValuesToColors(b.dstColours.data(), b.dstValues.data(), n);
-            }
-            switch (r.rule) {
-                case PasteRule::Copy:
-                    if (!byValue)
-                        b.dstColours.swap(b.srcColours);
-                    else
-                        b.dstValues.swap(b.srcValues);
-                    break;
-                case PasteRule::Masked:
-                    for (int i = 0; i < n; ++i) {
-                        if (IsBlack(b.maskColours[i]))
-                            continue;
-                        if (byValue)
-                            b.dstValues[i] = b.srcValues[i];
-                        else
-                            b.dstColours[i] = b.srcColours[i];
-                    }
-                    break;
-                case PasteRule::Transparent:
-                    for (int i = 0; i < n; ++i) {
-                        if (byValue && b.srcValues[i] != keyValue)
-                            b.dstValues[i] = b.srcValues[i];
-                        else if (!byValue && b.srcColours[i] != r.key)
-                            b.dstColours[i] = b.srcColours[i];
-                    }
-                    break;
-                case PasteRule::Blend:
-                    orv::BlendRow(b.dstColours.data(), b.srcColours.data(), n, r.alpha);
-                    break;
-                case PasteRule::BlendMasked:
-                    orv::BlendMaskedRow(b.dstColours.data(), b.srcColours.data(), b.maskColours.data(), n,
-                                        r.alpha);
-                    break;
-                case PasteRule::BlendTransparent:
-                    orv::BlendTransparentRow(b.dstColours.data(), b.srcColours.data(), n, r.alpha, r.key);
-                    break;
-            }
-            if (!byValue)
-                own->ColorsToValues(b.dstValues.data(), b.dstColours.data(), n);
-            own->SetValueRow(dy, b.dstValues.data(), area.dstX, area.dstX + n);
-        }
+        if (byValue)
+            MoveValues(target, r, area, srcValues.get(), maskValues.get(), keyValue);
+        else
+            MoveColours(target, r, area, src, srcValues.get(), mask, maskValues.get());
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }

@@ -8,6 +8,7 @@
 #include "imageserver/core/orv_dib.h"
 #include "imageserver/mask/colour_lines.h"
 #include "imageserver/scale/resize_mapping.h"
+#include "imageserver/scale/rotate_bytes.h"
 #include "imageserver/scale/scale_source.h"
 #include "imageserver/scale/smooth_resize.h"
 #include "support/cant.h"
@@ -28,6 +29,11 @@ HRESULT CImageScalePart::RotateClockwise(IImage* DibSrc) {
     hr = CANT_HR(Create(clrtype, size, cPE, arrPE));
     if (FAILED(hr))
         return hr;
+    const OrvDib* srcDib = OrvDib::FromImage(DibSrc);
+    if (srcDib != nullptr && CanRotateStoredPixels(srcDib->State(), Dib().State())) {
+        RotateStoredPixels(srcDib->State(), Dib().State(), true);
+        return S_OK;
+    }
     COrvRef<IImageValues> src;
     hr = QueryValues(DibSrc, &src);
     if (SUCCEEDED(hr)) {
@@ -63,6 +69,11 @@ HRESULT CImageScalePart::RotateCounterClockwise(IImage* DibSrc) {
     hr = CANT_HR(Create(clrtype, size, cPE, arrPE));
     if (FAILED(hr))
         return hr;
+    const OrvDib* srcDib = OrvDib::FromImage(DibSrc);
+    if (srcDib != nullptr && CanRotateStoredPixels(srcDib->State(), Dib().State())) {
+        RotateStoredPixels(srcDib->State(), Dib().State(), false);
+        return S_OK;
+    }
     COrvRef<IImageValues> src;
     hr = QueryValues(DibSrc, &src);
     if (FAILED(hr))

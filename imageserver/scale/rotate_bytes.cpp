@@ -1,0 +1,55 @@
+#include "imageserver/scale/rotate_bytes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "imageserver/core/dib_state.h"
+
+namespace {
+
+constexpr int kTile = 32;
+
+template <int Bytes>
+void Rotate(const CDibState& src, const CDibState& dst, bool clockwise) {
+    const int w = src.Width(), h = src.Height();  // dst is h x w
+    for (int ty = 0; ty < w; ty += kTile) {
+        for (int tx = 0; tx < h; tx += kTile) {
+            const int yEnd = std::min(ty + kTile, w), xEnd = std::min(tx + kTile, h);
+            for (int y = ty; y < yEnd; ++y) {
+                BYTE* to = dst.Line(y);
+                for (int x = tx; x < xEnd; ++x) {
+                    const int sx = clockwise ? y : w - 1 - y;
+                    const int sy = clockwise ? h - 1 - x : x;
+                    std::memcpy(to + static_cast<std::size_t>(x) * Bytes,
+                                src.Line(sy) + static_cast<std::size_t>(sx) * Bytes, Bytes);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool CanRotateStoredPixels(const CDibState& src, const CDibState& dst) {
+    const int bits = src.BitCount();
+    return !src.IsEmpty() && !dst.IsEmpty() && bits == dst.BitCount() &&
+           (bits == 8 || bits == 16 || bits == 24 || bits == 32) && dst.Width() == src.Height() &&
+           dst.Height() == src.Width();
+}
+
+void RotateStoredPixels(const CDibState& src, const CDibState& dst, bool clockwise) {
+    switch (src.BitCount()) {
+        case 8:
+            Rotate<1>(src, dst, clockwise);
+            break;
+        case 16:
+            Rotate<2>(src, dst, clockwise);
+            break;
+        case 24:
+            Rotate<3>(src, dst, clockwise);
+            break;
+        default:
+            Rotate<4>(src, dst, clockwise);
+            break;
+    }
+}
