@@ -21,27 +21,25 @@ std::unique_ptr<CImagePalette> CImagePalette::FromColorTable(const BITMAPINFOHEA
 }
 
 std::unique_ptr<CImagePalette> CImagePalette::FromColors(const COLORREF* colors, std::uint32_t count) {
-    if (count > kMaxPaletteEntries)
-        return nullptr;
-    try {
-        auto palette = std::make_unique<CImagePalette>();
-        palette->m_entries.resize(count);
-        for (std::uint32_t k = 0; k < count; ++k)
-            palette->m_entries[k] = {GetRValue(colors[k]), GetGValue(colors[k]), GetBValue(colors[k]), 0};
-        return palette;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return Build(count, [colors](std::uint32_t k) {
+        return PALETTEENTRY{GetRValue(colors[k]), GetGValue(colors[k]), GetBValue(colors[k]), 0};
+    });
 }
 
 std::unique_ptr<CImagePalette> CImagePalette::FromQuads(const RGBQUAD* quads, std::uint32_t count) {
+    return Build(count, [quads](std::uint32_t k) {
+        return PALETTEENTRY{quads[k].rgbRed, quads[k].rgbGreen, quads[k].rgbBlue, 0};
+    });
+}
+
+template <class EntryOf>
+std::unique_ptr<CImagePalette> CImagePalette::Build(std::uint32_t count, EntryOf entryOf) {
     if (count > kMaxPaletteEntries)
         return nullptr;
     try {
         auto palette = std::make_unique<CImagePalette>();
         palette->m_entries.resize(count);
-        for (std::uint32_t k = 0; k < count; ++k)
-            palette->m_entries[k] = {quads[k].rgbRed, quads[k].rgbGreen, quads[k].rgbBlue, 0};
+        for (std::uint32_t k = 0; k < count; ++k) palette->m_entries[k] = entryOf(k);
         return palette;
     } catch (const std::bad_alloc&) {
         return nullptr;

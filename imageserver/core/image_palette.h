@@ -39,6 +39,10 @@ class CImagePalette {
     bool SameColors(const CImagePalette& other) const;
 
   private:
+    // A palette of count entries, entry k being entryOf(k); null above 256 entries or without memory.
+    template <class EntryOf>
+    static std::unique_ptr<CImagePalette> Build(std::uint32_t count, EntryOf entryOf);
+
     std::vector<PALETTEENTRY> m_entries;
     std::unique_ptr<CPaletteLookup> m_pLookup;
 };
