@@ -48,7 +48,10 @@ bool CBuildThread::Start(QObject* window) {
 
 void CBuildThread::ThreadProc(std::uint32_t build) {
     m_pOpenSlot.reset();
+    m_bHolding = false;
+    m_nSinceClock = 0;
     const std::int32_t result = m_owner.Run();
+    FlushProgress();
     m_pOpenSlot.reset();
     Post(build, CBuildNotification::kDone, result);
     std::lock_guard signalGuard(m_signalLock);
@@ -67,22 +70,49 @@ void CBuildThread::Post(std::uint32_t build, int kind, std::int32_t value,
     QCoreApplication::postEvent(window, note);
 }
 
+namespace {
+
+// A count is looked at by the clock only every this many checkpoints, and a new progress notification
+// is queued at most once per interval: enough for a smooth bar, few enough to cost next to nothing.
+constexpr std::uint32_t kCountsPerClockLook = 64;
+constexpr auto kProgressInterval = std::chrono::milliseconds(2);
+
+}  // namespace
+
+void CBuildThread::FlushProgress() {
+    if (!m_bHolding)
+        return;
+    m_bHolding = false;
+    if (m_pOpenSlot && m_pOpenSlot->Raise(m_nHeldCount))
+        return;
+    m_pOpenSlot = std::make_shared<CProgressSlot>(m_nHeldCount);
+    m_lastPost = std::chrono::steady_clock::now();
+    Post(m_nBuild.load(), CBuildNotification::kProgress, 0, m_pOpenSlot);
+}
+
 void CBuildThread::PostProgress(std::int32_t count) {
-    const std::uint32_t build = m_nBuild.load();
     if (count < 0 || !m_bCoalesce.load(std::memory_order_relaxed)) {
-        // A phase start closes the open notification, so the counts of the earlier phase stay in it.
+        // The counts of the ending phase go first; then the phase start closes their notification.
+        FlushProgress();
         m_pOpenSlot.reset();
-        Post(build, CBuildNotification::kProgress, count);
+        Post(m_nBuild.load(), CBuildNotification::kProgress, count);
         return;
     }
-    if (m_pOpenSlot && m_pOpenSlot->Raise(count))
+    m_nHeldCount = count;
+    m_bHolding = true;
+    if (++m_nSinceClock < kCountsPerClockLook)
         return;
-    m_pOpenSlot = std::make_shared<CProgressSlot>(count);
-    Post(build, CBuildNotification::kProgress, 0, m_pOpenSlot);
+    m_nSinceClock = 0;
+    if (m_pOpenSlot && m_pOpenSlot->Raise(count)) {
+        m_bHolding = false;
+        return;
+    }
+    if (std::chrono::steady_clock::now() - m_lastPost >= kProgressInterval)
+        FlushProgress();
 }
 
 bool CBuildThread::Checkpoint(std::int32_t count) {
-    {
+    if (!m_bRun.load(std::memory_order_acquire)) {
         std::unique_lock signalGuard(m_signalLock);
         // Acknowledged on every wake-up that finds the build paused: a Resume followed at once by
         // another Pause may come before this thread runs again, and that Pause waits for its own.
@@ -93,8 +123,7 @@ bool CBuildThread::Checkpoint(std::int32_t count) {
         }
     }
     PostProgress(count);
-    std::lock_guard guard(m_lock);
-    return !m_bBreak;
+    return !m_bBreak.load(std::memory_order_acquire);
 }
 
 void CBuildThread::Pause() {
@@ -125,8 +154,7 @@ bool CBuildThread::IsRunning() const {
 }
 
 bool CBuildThread::IsPaused() const {
-    std::lock_guard signalGuard(m_signalLock);
-    return !m_bRun;
+    return !m_bRun.load();
 }
 
 void CBuildThread::Stop() {

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,8 @@ class CBuildThread : public CWindowHook {
     void ThreadProc(std::uint32_t build);
     void Post(std::uint32_t build, int kind, std::int32_t value, std::shared_ptr<CProgressSlot> slot = {});
     void PostProgress(std::int32_t count);
+    // Sends the count kept back, if any: into the open notification, or as a new one.
+    void FlushProgress();
     void JoinWorker();
 
     CBuildTask& m_owner;
@@ -55,7 +58,7 @@ class CBuildThread : public CWindowHook {
     // The worker's handle; null while no build runs.
     void* m_hThread = nullptr;
     std::atomic<QObject*> m_window{nullptr};
-    bool m_bBreak = false;
+    std::atomic<bool> m_bBreak{false};
     // Which build is current; notifications of any other build are dropped.
     std::atomic<std::uint32_t> m_nBuild{0};
 
@@ -63,12 +66,17 @@ class CBuildThread : public CWindowHook {
     // so that a checkpoint tests and waits in one step and Pause can wait for either of the last two.
     mutable std::mutex m_signalLock;
     std::condition_variable m_signal;
-    bool m_bRun = true;
+    std::atomic<bool> m_bRun{true};  // written under m_signalLock, read by checkpoints without it
     bool m_bPauseAck = false;
     bool m_bWorkerEnded = true;
 
-    // Worker only: the open progress notification that later counts may still raise.
+    // Worker only: the open progress notification that later counts may still raise, the latest count
+    // not yet sent, and when the last progress notification was queued.
     std::shared_ptr<CProgressSlot> m_pOpenSlot;
+    std::int32_t m_nHeldCount = 0;
+    bool m_bHolding = false;
+    std::uint32_t m_nSinceClock = 0;
+    std::chrono::steady_clock::time_point m_lastPost;
     std::atomic<bool> m_bCoalesce{true};
     const std::shared_ptr<CNotificationCounter> m_pCounter;
 };

@@ -1,0 +1,192 @@
+// A whole build at the expansion limit (the dragon curve at 17 steps on 1024 x 1024 pixels), once
+// through the document's worker thread and its queued notifications with the event loop running, and
+// once as the same BuildPicture called directly with a task that only counts. Reports the time of
+// both, the most notifications waiting at once, how late the event loop got, and the peak memory
+// above the process's size before the build.
+#include <dlfcn.h>
+#include <stdlib.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "document/build_picture.h"
+#include "document/build_thread.h"
+#include "document/doc_frame.h"
+#include "document/doc_resources.h"
+#include "document/new_document_values.h"
+#include "document/tendril_doc.h"
+#include "imageserver/interfaces/i_image.h"
+#include "platform/com.h"
+#include "platform/message_box.h"
+#include "shell/progress_display.h"
+
+namespace {
+
+// Kilobytes of a /proc/self/status line ("VmRSS", "VmHWM").
+long StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0)
+            return std::stol(line.substr(prefix.size()));
+    return 0;
+}
+
+// Starts a new peak-memory measurement: the peak becomes the current size.
+long ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return StatusKilobytes("VmRSS");
+}
+
+void DragonAtTheLimit(CPictureSettings& s) {
+    SetNewDocumentValues(s);
+    s.m_strAxiom = "FX";
+    s.m_strNewF = "F";
+    s.m_strNewX = "X+YF+";
+    s.m_strNewY = "-FX-Y";
+    s.m_nTurnMul = 1;
+    s.m_nTurnDev = 2;
+    s.m_nSteps = 17;
+    s.m_nImageWidth = 1024;
+    s.m_nImageHeight = 1024;
+}
+
+class BarOnly : public CProgressDisplay {
+  protected:
+    void ShowPosition() override {}
+    void ShowPhase(const std::string&, std::uint32_t) override {}
+};
+
+class BenchFrame : public CDocFrame {
+  public:
+    QObject window;
+    BarOnly progress;
+    QObject* GetMainWindow() override { return &window; }
+    CProgressDisplay* GetProgress() override { return &progress; }
+    bool EditProperties(CPictureSettings&) override { return false; }
+};
+
+class CountingTask : public CBuildCheckpoint {
+  public:
+    std::int64_t count = 0;
+    bool Checkpoint(std::int32_t) override {
+        ++count;
+        return true;
+    }
+};
+
+HRESULT NewImage(IImage** image) {
+    return CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
+                            reinterpret_cast<void**>(image));
+}
+
+void ThreadedBuild(benchmark::State& state) {
+    BenchFrame frame;
+    CTendrilDoc doc;
+    doc.SetFrame(&frame);
+    doc.SetShellOpen({});
+    DragonAtTheLimit(doc);
+    doc.SetImageFactory(NewImage);
+    doc.m_build.GetThread().SetCoalesceProgress(state.range(0) != 0);
+
+    // How late a 5 ms timer fires while the build runs: the longest the event loop stays busy.
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceTick;
+    qint64 worstLateMs = 0;
+    QObject::connect(&probe, &QTimer::timeout,
+                     [&] { worstLateMs = std::max(worstLateMs, sinceTick.restart() - 5); });
+    long peakAboveKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.DeleteContents();
+        IImage* image = nullptr;
+        if (FAILED(NewImage(&image)) || FAILED(image->Create(24, SIZE{1024, 1024}, 0, nullptr))) {
+            state.SkipWithError("no image server");
+            return;
+        }
+        doc.m_pImage = image;
+        doc.m_build.GetThread().ResetPeakPendingNotifications();
+        const long before = ResetPeakMemory();
+        state.ResumeTiming();
+
+        sinceTick.start();
+        probe.start(5);
+        doc.OnStartBuild();
+        while (doc.m_build.IsRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents();
+        probe.stop();
+
+        state.PauseTiming();
+        peakAboveKb = std::max(peakAboveKb, StatusKilobytes("VmHWM") - before);
+        state.ResumeTiming();
+    }
+    state.counters["peak_queue"] = static_cast<double>(doc.m_build.GetThread().GetPeakPendingNotifications());
+    state.counters["ui_late_ms"] = static_cast<double>(worstLateMs);
+    state.counters["peak_MiB_above"] = static_cast<double>(peakAboveKb) / 1024.0;
+    state.counters["process_peak_MiB"] = static_cast<double>(StatusKilobytes("VmHWM")) / 1024.0;
+    doc.DeleteContents();
+}
+
+void DirectBuild(benchmark::State& state) {
+    CPictureSettings settings;
+    DragonAtTheLimit(settings);
+    IImage* image = nullptr;
+    if (FAILED(NewImage(&image)) || FAILED(image->Create(24, SIZE{1024, 1024}, 0, nullptr))) {
+        state.SkipWithError("no image server");
+        return;
+    }
+    CountingTask task;
+    long peakAboveKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long before = ResetPeakMemory();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(BuildPicture(settings, image, std::string(), task, {}));
+        state.PauseTiming();
+        peakAboveKb = std::max(peakAboveKb, StatusKilobytes("VmHWM") - before);
+        state.ResumeTiming();
+    }
+    state.counters["checkpoints"] = static_cast<double>(task.count) / static_cast<double>(state.iterations());
+    state.counters["peak_MiB_above"] = static_cast<double>(peakAboveKb) / 1024.0;
+    image->Release();
+}
+
+BENCHMARK(DirectBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ThreadedBuild)->ArgName("coalesce")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The image server goes into a private store, never the user's.
+bool RegisterServerPrivately() {
+    char pattern[] = "/tmp/tendril-bench-XXXXXX";
+    if (!mkdtemp(pattern))
+        return false;
+    setenv("XDG_DATA_HOME", pattern, 1);
+    setenv("XDG_CONFIG_HOME", pattern, 1);
+    void* module = dlopen(ORVIMAGE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    auto reg = module ? reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer")) : nullptr;
+    return reg && SUCCEEDED(reg());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!RegisterServerPrivately())
+        return 2;
+    QCoreApplication app(argc, argv);
+    CoInitialize(nullptr);
+    RegisterEnglishDocStrings();
+    SetMessageBoxFunction([](const char*, UINT, UINT) { return IDOK; });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CoUninitialize();
+    return 0;
+}
