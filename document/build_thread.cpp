@@ -183,6 +183,10 @@ void CBuildThread::JoinWorker() {
     m_bBreak = false;
 }
 
+void CBuildThread::OnWindowDestroyed() {
+    Stop();
+}
+
 bool CBuildThread::HookProc(QEvent* event) {
     MarkTakenOver(event);
     if (event->type() != m_message)

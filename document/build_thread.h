@@ -41,6 +41,9 @@ class CBuildThread : public CWindowHook {
 
   protected:
     bool HookProc(QEvent* event) override;
+    // A build whose window goes away has nobody to report to: it is broken, so that the worker never
+    // queues to a destroyed object.
+    void OnWindowDestroyed() override;
 
   private:
     void ThreadProc(std::uint32_t build);

@@ -8,8 +8,8 @@ CHookFilter::CHookFilter(CWindowHookRegistry& registry, QObject* window)
     window->installEventFilter(this);
     // The object's last moment: every hook goes off it, so none keeps a dangling object.
     connect(
-        window, &QObject::destroyed, this, [this] { RunGuarded([this] { m_registry.UnhookAll(m_window); }); },
-        Qt::DirectConnection);
+        window, &QObject::destroyed, this,
+        [this] { RunGuarded([this] { m_registry.WindowDestroyed(m_window); }); }, Qt::DirectConnection);
 }
 
 CHookFilter::~CHookFilter() = default;

@@ -27,6 +27,8 @@ class CWindowHook {
     virtual bool HookProc(QEvent* event) = 0;
     // Hands the event to the next hook, or finally to the object's own handling (false).
     bool DefaultProc(QEvent* event);
+    // The hooked object is being destroyed; the hook is taken off it right after this returns.
+    virtual void OnWindowDestroyed() {}
 
   private:
     friend class CWindowHookRegistry;

@@ -24,6 +24,14 @@ void CWindowHookRegistry::UnhookAll(QObject* window) {
     while (CWindowHook* first = FindFirstHook(window)) first->UnhookWindow();
 }
 
+void CWindowHookRegistry::WindowDestroyed(QObject* window) {
+    std::lock_guard guard(m_lock);
+    while (CWindowHook* first = FindFirstHook(window)) {
+        first->OnWindowDestroyed();
+        first->UnhookWindow();
+    }
+}
+
 void CWindowHookRegistry::Hook(CWindowHook* hook, QObject* window) {
     std::lock_guard guard(m_lock);
     if (hook->m_window)

@@ -20,6 +20,8 @@ class CWindowHookRegistry {
     std::size_t HookedWindowCount();
     // Takes every hook off the object, each by UnhookWindow.
     void UnhookAll(QObject* window);
+    // The object's last moment: tells each hook, newest first, and takes it off.
+    void WindowDestroyed(QObject* window);
 
   private:
     friend class CWindowHook;

@@ -131,6 +131,25 @@ TEST_F(WindowHookTest, DestroyingTheObjectUnhooksEveryHook) {
     EXPECT_TRUE(newer.UnhookWindow());
 }
 
+// Told of the end before it is taken off, and still hooked at that moment.
+class DestroyWatchingHook : public LoggingHook {
+  public:
+    using LoggingHook::LoggingHook;
+    bool hookedWhenTold = false;
+
+  protected:
+    void OnWindowDestroyed() override { hookedWhenTold = IsHooked(); }
+};
+
+TEST_F(WindowHookTest, HooksAreToldWhenTheObjectGoesAway) {
+    auto window = std::make_unique<CountingObject>();
+    DestroyWatchingHook hook("hook", log);
+    hook.HookWindow(window.get());
+    window.reset();
+    EXPECT_TRUE(hook.hookedWhenTold);
+    EXPECT_FALSE(hook.IsHooked());
+}
+
 TEST_F(WindowHookTest, DestroyingAHookTakesItOffTheChain) {
     CountingObject window;
     LoggingHook older("older", log);

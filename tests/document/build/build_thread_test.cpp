@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include <sys/resource.h>
@@ -218,6 +219,17 @@ TEST_F(BuildThreadTest, WorkerRunsOneNicenessStepBelowItsStarter) {
     ASSERT_TRUE(task.Start(&window));
     ASSERT_TRUE(PumpUntil([&] { return !task.results.empty(); }));
     EXPECT_EQ(worker, std::min(starter + 1, 19));
+}
+
+TEST_F(BuildThreadTest, DestroyingTheWindowBreaksTheBuild) {
+    auto target = std::make_unique<QObject>();
+    task.body = ReportUntilBroken;
+    ASSERT_TRUE(task.Start(target.get()));
+    target.reset();
+    EXPECT_FALSE(task.IsRunning());
+    EXPECT_FALSE(task.lastCheckpoint);
+    PumpQueued();
+    EXPECT_TRUE(task.results.empty());
 }
 
 TEST_F(BuildThreadTest, StartWithoutWindowRunsAndSendsNothing) {
