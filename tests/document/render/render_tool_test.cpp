@@ -1,15 +1,25 @@
 // tendril-render end to end: arguments, document files good and bad, pictures, scenes and saves.
+#include <fcntl.h>
+#include <pty.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "tests/common/test_env.h"
 #include "tests/document/render/image_server.h"
 #include "tests/document/render/png_pixels.h"
 #include "tests/document/render/run_process.h"
+
+extern char** environ;
 
 namespace {
 
@@ -211,6 +221,61 @@ TEST_F(RenderTool, ScenesGoBesideTheDocumentOrToTheNamedOutput) {
     const ProcessResult unwritable = Render({doc, folder + "/no/such/folder/x.wrl"});
     EXPECT_EQ(unwritable.exitCode, 2);
     ExpectOneLineReason(unwritable);
+}
+
+TEST_F(RenderTool, OpenHandsTheWrittenSceneToTheDesktopsViewer) {
+    // A stand-in for the desktop's opener that notes what it was asked to open.
+    const std::string bin = testenv::MakeTempDir("bin");
+    ASSERT_TRUE(testenv::WriteFile(bin + "/xdg-open",
+                                   "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened\"\n"));
+    ASSERT_EQ(chmod((bin + "/xdg-open").c_str(), 0755), 0);
+    const std::map<std::string, std::string> path = {{"PATH", bin + ":" + std::getenv("PATH")}};
+    const std::string doc = Document("tree.tdl", "[Main]\nVRML=1\naxiom=F\n");
+    const auto opened = [&](int waitMilliseconds) {
+        for (int waited = 0; waited < waitMilliseconds && !std::filesystem::exists(bin + "/opened");
+             waited += 10) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return testenv::ReadFile(bin + "/opened");
+    };
+
+    ASSERT_EQ(Render({doc}, path).exitCode, 0);
+    EXPECT_EQ(opened(500), "");  // no --open, nothing opened
+    ASSERT_EQ(Render({"--open", doc, folder + "/seen.wrl"}, path).exitCode, 0);
+    EXPECT_EQ(opened(10000), folder + "/seen.wrl");
+}
+
+// What the renderer writes to a terminal on its standard error while it renders.
+std::string RenderOnATerminal(const std::vector<std::string>& arguments) {
+    int master = -1, slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return "no terminal";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, slave, STDERR_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(slave);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; started && (n = read(master, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    close(master);
+    if (started)
+        waitpid(pid, nullptr, 0);
+    return text;
+}
+
+TEST_F(RenderTool, ShowsAProgressBarOnlyOnATerminal) {
+    const std::string doc = Document("bar.tdl", "[Main]\nsteps=5\n");
+    const std::string shown = RenderOnATerminal({TENDRIL_RENDER_PATH, doc, folder + "/bar.png"});
+    EXPECT_NE(shown.find("\r[" + std::string(32, '#') + "] Wait, please..."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\r[" + std::string(16, '#') + std::string(16, ' ') + "]"), std::string::npos);
+    EXPECT_EQ(shown.substr(shown.size() - 4), "\r\033[K");  // the bar is wiped at the end
+    EXPECT_EQ(Render({doc, folder + "/bar.png"}).err, "");
 }
 
 }  // namespace
