@@ -7,6 +7,22 @@
 #include "platform/sync.h"
 #include "shell/registered_message.h"
 
+namespace {
+
+// Build numbers are unique in the process, so that two build threads on one window never take each
+// other's notifications.
+std::uint32_t NextBuildNumber() {
+    static std::atomic<std::uint32_t> last{0};
+    return last.fetch_add(1) + 1;
+}
+
+// A count is looked at by the clock only every this many checkpoints, and a new progress notification
+// is queued at most once per interval: enough for a smooth bar, few enough to cost next to nothing.
+constexpr std::uint32_t kCountsPerClockLook = 64;
+constexpr auto kProgressInterval = std::chrono::milliseconds(2);
+
+}  // namespace
+
 CBuildThread::CBuildThread(CBuildTask& owner, const char* messageName)
     : m_owner(owner),
       m_message(RegisterWindowMessage(messageName)),
@@ -21,7 +37,8 @@ bool CBuildThread::Start(QObject* window) {
         std::lock_guard guard(m_lock);
         if (m_hThread)
             return false;
-        const std::uint32_t build = m_nBuild.fetch_add(1) + 1;
+        const std::uint32_t build = NextBuildNumber();
+        m_nBuild.store(build);
         m_window.store(window);
         {
             std::lock_guard signalGuard(m_signalLock);
@@ -69,15 +86,6 @@ void CBuildThread::Post(std::uint32_t build, int kind, std::int32_t value,
     MarkHandedOver(note);
     QCoreApplication::postEvent(window, note);
 }
-
-namespace {
-
-// A count is looked at by the clock only every this many checkpoints, and a new progress notification
-// is queued at most once per interval: enough for a smooth bar, few enough to cost next to nothing.
-constexpr std::uint32_t kCountsPerClockLook = 64;
-constexpr auto kProgressInterval = std::chrono::milliseconds(2);
-
-}  // namespace
 
 void CBuildThread::FlushProgress() {
     if (!m_bHolding)
@@ -192,8 +200,11 @@ bool CBuildThread::HookProc(QEvent* event) {
     if (event->type() != m_message)
         return DefaultProc(event);
     auto* note = static_cast<CBuildNotification*>(event);
-    // Nothing of a broken or earlier build reaches the owner.
-    if (note->Build() != m_nBuild.load() || !IsRunning())
+    // Notifications of any other build (an earlier one of ours, or another thread's) go on along the
+    // chain untouched: none reaches this owner.
+    if (note->Build() != m_nBuild.load())
+        return DefaultProc(event);
+    if (!IsRunning())
         return true;
     if (note->GetKind() == CBuildNotification::kDone) {
         {

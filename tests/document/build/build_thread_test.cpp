@@ -221,6 +221,19 @@ TEST_F(BuildThreadTest, WorkerRunsOneNicenessStepBelowItsStarter) {
     EXPECT_EQ(worker, std::min(starter + 1, 19));
 }
 
+TEST_F(BuildThreadTest, TwoTasksOnOneWindowEachGetTheirOwnNotifications) {
+    ScriptedTask other;
+    task.body = [](ScriptedTask& t) { return t.Report(1) ? 11 : -1; };
+    other.body = [](ScriptedTask& t) { return t.Report(2) ? 22 : -1; };
+    ASSERT_TRUE(task.Start(&window));
+    ASSERT_TRUE(other.Start(&window));
+    ASSERT_TRUE(PumpUntil([&] { return !task.results.empty() && !other.results.empty(); }));
+    EXPECT_EQ(task.results, std::vector<std::int32_t>{11});
+    EXPECT_EQ(other.results, std::vector<std::int32_t>{22});
+    EXPECT_EQ(task.progress, std::vector<std::int32_t>{1});
+    EXPECT_EQ(other.progress, std::vector<std::int32_t>{2});
+}
+
 TEST_F(BuildThreadTest, DestroyingTheWindowBreaksTheBuild) {
     auto target = std::make_unique<QObject>();
     task.body = ReportUntilBroken;
