@@ -4,9 +4,15 @@
 
 namespace {
 
-// The nearest colour table entry, for a paletted image that has no palette object.
+// Indices a pixel of the image can hold: 2, 16 or 256.
+std::uint32_t StorableIndices(const CDibState& state) {
+    return 1u << state.BitCount();
+}
+
+// The nearest colour table entry among those a pixel can hold, for a paletted image without palette
+// object or with more entries than its pixels can index.
 int NearestTableEntry(const CDibState& state, COLORREF clr) {
-    const std::uint32_t count = std::min<std::uint32_t>(state.TableEntries(), 256);
+    const std::uint32_t count = std::min({state.TableEntries(), StorableIndices(state), 256u});
     PALETTEENTRY entries[256];
     for (std::uint32_t k = 0; k < count; ++k) {
         const RGBQUAD& q = state.ColorTable()[k];
@@ -54,7 +60,8 @@ int ColorToValue(CDibState& state, COLORREF clr) {
             return r + g + b > 382 ? 1 : 0;
         case 4:
         case 8:
-            if (CImagePalette* palette = state.Palette())
+            if (CImagePalette* palette = state.Palette();
+                palette && palette->Count() <= StorableIndices(state))
                 return static_cast<int>(palette->NearestIndex(clr));
             return NearestTableEntry(state, clr);
         case 15:

@@ -136,6 +136,15 @@ TEST(Values, IndexPastTheColorTable) {
     EXPECT_EQ(m.values->ColorOnValue(&c, -1), IMG_E_INDEX);
 }
 
+TEST(Values, FourBitPixelsOnlyIndexTheirFirstSixteenEntries) {
+    COLORREF entries[20];
+    for (int k = 0; k < 20; ++k) entries[k] = k < 16 ? RGB(k, k, k) : RGB(255, 0, 0);
+    auto m = Make(4, {2, 1}, 20, entries);
+    int value = -1;
+    ASSERT_EQ(m.values->ValueOnColor(&value, RGB(255, 0, 0)), S_OK);
+    EXPECT_EQ(value, 15);
+}
+
 TEST(Values, OutsideTheImageNothingIsTouched) {
     auto m = Make(24, {4, 3});
     int buffer[8];
