@@ -32,6 +32,7 @@ constexpr LONG kSide = 1024;
 // Seconds per iteration of the passes, by antialiasing.
 std::map<bool, double> g_passSeconds;
 std::string g_folder;
+std::string g_memoryFolder;
 
 class CNoStop final : public CBuildCheckpoint {
   public:
@@ -45,6 +46,9 @@ bool SetUpPrivateServer() {
         return false;
     g_folder = pattern;
     setenv("XDG_DATA_HOME", g_folder.c_str(), 1);
+    std::string memory = "/dev/shm/tendril-render-bench-XXXXXX";
+    if (mkdtemp(memory.data()) != nullptr)
+        g_memoryFolder = memory;
     void* module = dlopen(ORVIMAGE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr)
         return false;
@@ -95,9 +99,16 @@ int RunRender(const std::vector<std::string>& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The output goes to the temporary folder (a disk, as a user's would), or with out:1 to a folder in
+// memory, which leaves out what the disk costs to take the 3 MiB file.
 void BM_RenderProcess(benchmark::State& state) {
     const bool antialiased = state.range(0) != 0;
-    const std::string output = g_folder + "/dragon.bmp";
+    const std::string folder = state.range(1) != 0 ? g_memoryFolder : g_folder;
+    if (folder.empty()) {
+        state.SkipWithError("no folder in memory (/dev/shm)");
+        return;
+    }
+    const std::string output = folder + "/dragon.bmp";
     const std::vector<std::string> arguments = {TENDRIL_RENDER_PATH,
                                                 "--set",
                                                 "steps=" + std::to_string(kSteps),
@@ -124,7 +135,11 @@ void BM_RenderProcess(benchmark::State& state) {
 
 // The passes first: the process benchmarks compare themselves with them.
 BENCHMARK(BM_Passes)->Arg(0)->Arg(1)->ArgName("aa")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RenderProcess)->Arg(0)->Arg(1)->ArgName("aa")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderProcess)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"aa", "out"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
@@ -137,5 +152,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::filesystem::remove_all(g_folder);
+    if (!g_memoryFolder.empty())
+        std::filesystem::remove_all(g_memoryFolder);
     return 0;
 }
