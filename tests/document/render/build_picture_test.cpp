@@ -6,7 +6,7 @@
 #include "document/build_picture.h"
 #include "document/new_document_values.h"
 #include "tests/document/render/checkpoint_recorder.h"
-#include "tests/document/render/fake_image.h"
+#include "tests/engine/fake_image.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ struct Build {
     std::int32_t result;
 };
 
-std::vector<std::vector<double>> Ends(const std::vector<DrawnLine>& lines) {
+std::vector<std::vector<double>> Ends(const std::vector<CRecordedLine>& lines) {
     std::vector<std::vector<double>> ends;
-    for (const DrawnLine& l : lines) ends.push_back({l.x1, l.y1, l.x2, l.y2});
+    for (const CRecordedLine& l : lines) ends.push_back({l.x1, l.y1, l.x2, l.y2});
     return ends;
 }
 
@@ -52,12 +52,12 @@ TEST(BuildPicture, TheTriangleLandsOnItsCornerPixels) {
         const Build build(Triangle(), c.size);
         EXPECT_EQ(build.result, kBuildDone);
         EXPECT_EQ(Ends(build.image.lines), c.ends) << c.size.cx << " x " << c.size.cy;
-        for (const DrawnLine& line : build.image.lines) {
+        for (const CRecordedLine& line : build.image.lines) {
             EXPECT_EQ(line.width, 1);
             EXPECT_EQ(line.colour, RGB(10, 20, 30));
             EXPECT_FALSE(line.antialiased);
         }
-        EXPECT_EQ(build.image.references, 1u);  // every drawing interface was released
+        EXPECT_EQ(build.image.references, 0);  // every drawing interface was released
     }
 }
 
@@ -68,7 +68,7 @@ TEST(BuildPicture, AntialiasedLinesGetTheExactMapping) {
     const Build build(s);
     ASSERT_EQ(build.result, kBuildDone);
     ASSERT_EQ(build.image.lines.size(), 3u);
-    const DrawnLine& first = build.image.lines[0];
+    const CRecordedLine& first = build.image.lines[0];
     const double h = std::sin(std::acos(-1.0) / 3) / 2;  // half the triangle's height
     EXPECT_TRUE(first.antialiased);
     EXPECT_NEAR(first.x1, (-0.5 + 0.625) * 204.8, 1e-9);
