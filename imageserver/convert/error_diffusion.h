@@ -39,11 +39,12 @@ struct QuantizeTo16Bits {
     }
 };
 
-// Quantises one line with the given kernel, writing width values and updating errors (3 x width).
-// quantize(r, g, b) takes the clamped channels and returns a DiffusionChoice.
-template <class Quantize>
-void DiffuseLine(int kernel, const COLORREF* colours, int* values, int width, std::int32_t* errors,
-                 const Quantize& quantize) {
+// Quantises one line with kernel Kernel (kDiffuseFloydSteinberg or kDiffuseBurkes), writing width
+// values and updating errors (3 x width). quantize(r, g, b) takes the clamped channels and returns a
+// DiffusionChoice.
+template <int Kernel, class Quantize>
+void DiffuseLineWith(const COLORREF* colours, int* values, int width, std::int32_t* errors,
+                     const Quantize& quantize) {
     std::int32_t carry[3] = {0, 0, 0};  // passed on to the next pixel of this line
     std::int32_t keptA[3] = {0, 0, 0};  // Floyd-Steinberg: down-right of x - 1; Burkes: e8 of x - 1
     std::int32_t keptB[3] = {0, 0, 0};  // Burkes: e16 of x - 1
@@ -51,25 +52,24 @@ void DiffuseLine(int kernel, const COLORREF* colours, int* values, int width, st
     for (int x = 0; x < width; ++x) {
         const COLORREF c = colours[x];
         std::int32_t* buf = errors + 3 * x;
-        std::int32_t acc[3] = {static_cast<std::int32_t>(c & 0xFF) + carry[0] + buf[0],
-                               static_cast<std::int32_t>((c >> 8) & 0xFF) + carry[1] + buf[1],
-                               static_cast<std::int32_t>((c >> 16) & 0xFF) + carry[2] + buf[2]};
-        for (auto& a : acc) a = std::clamp<std::int32_t>(a, 0, 255);
+        const std::int32_t acc[3] = {
+            std::clamp<std::int32_t>(static_cast<std::int32_t>(c & 0xFF) + carry[0] + buf[0], 0, 255),
+            std::clamp<std::int32_t>(static_cast<std::int32_t>((c >> 8) & 0xFF) + carry[1] + buf[1], 0, 255),
+            std::clamp<std::int32_t>(static_cast<std::int32_t>((c >> 16) & 0xFF) + carry[2] + buf[2], 0,
+                                     255)};
         const DiffusionChoice chosen = quantize(acc[0], acc[1], acc[2]);
         values[x] = chosen.value;
         const std::int32_t e[3] = {acc[0] - chosen.r, acc[1] - chosen.g, acc[2] - chosen.b};
         for (int k = 0; k < 3; ++k) {
-            if (kernel == kDiffuseFloydSteinberg) {
+            if constexpr (Kernel == kDiffuseFloydSteinberg) {
                 const std::int32_t h = e[k] >> 1;
                 const std::int32_t right = (7 * h) >> 3;
                 const std::int32_t down = (5 * h) >> 3;
-                const std::int32_t downLeft = h - down;
-                const std::int32_t downRight = h - right;
                 carry[k] = right;
                 buf[k] = down + keptA[k];
                 if (x > 0)
-                    buf[k - 3] += downLeft;
-                keptA[k] = downRight;
+                    buf[k - 3] += h - down;  // down-left
+                keptA[k] = h - right;        // down-right
             } else {
                 const std::int32_t e4 = e[k] >> 2;
                 const std::int32_t e8 = e4 >> 1;
@@ -86,6 +86,16 @@ void DiffuseLine(int kernel, const COLORREF* colours, int* values, int width, st
             }
         }
     }
+}
+
+// DiffuseLineWith for a kernel known only at run time; other kernels produce nothing.
+template <class Quantize>
+void DiffuseLine(int kernel, const COLORREF* colours, int* values, int width, std::int32_t* errors,
+                 const Quantize& quantize) {
+    if (kernel == kDiffuseFloydSteinberg)
+        DiffuseLineWith<kDiffuseFloydSteinberg>(colours, values, width, errors, quantize);
+    else if (kernel == kDiffuseBurkes)
+        DiffuseLineWith<kDiffuseBurkes>(colours, values, width, errors, quantize);
 }
 
 }  // namespace orv

@@ -4,9 +4,9 @@
 #include <new>
 #include <vector>
 
+#include "imageserver/convert/convert_rows.h"
 #include "imageserver/convert/error_diffusion.h"
 #include "imageserver/convert/histogram_palette.h"
-#include "imageserver/convert/ordered_dither.h"
 #include "imageserver/convert/standard_palettes.h"
 #include "imageserver/core/orv_dib.h"
 #include "imageserver/mask/colour_lines.h"
@@ -21,41 +21,6 @@ constexpr int kPaletteComputed = 1;
 bool IsPaletteDepth(int depth) {
     return depth == 1 || depth == 4 || depth == 8;
 }
-
-// Keeps the object's nearest-colour cache for the time of one conversion.
-class CLookupScope {
-  public:
-    explicit CLookupScope(CDibState& state) : m_palette(state.Palette()) {
-        if (m_palette != nullptr)
-            m_palette->BuildLookup();
-    }
-    ~CLookupScope() {
-        if (m_palette != nullptr)
-            m_palette->DropLookup();
-    }
-    CLookupScope(const CLookupScope&) = delete;
-    CLookupScope& operator=(const CLookupScope&) = delete;
-
-  private:
-    CImagePalette* m_palette;
-};
-
-// The palette quantiser of error diffusion: the nearest entry and its colour-table colour.
-struct QuantizeToPalette {
-    CImagePalette* palette;
-    const RGBQUAD* table;
-    std::uint32_t entries;
-    orv::DiffusionChoice operator()(int r, int g, int b) const {
-        const std::uint32_t index =
-            palette != nullptr
-                ? palette->NearestIndex(RGB(static_cast<BYTE>(r), static_cast<BYTE>(g), static_cast<BYTE>(b)))
-                : 0;
-        if (index >= entries)
-            return {static_cast<int>(index), 0, 0, 0};
-        const RGBQUAD& q = table[index];
-        return {static_cast<int>(index), q.rgbRed, q.rgbGreen, q.rgbBlue};
-    }
-};
 
 // The entries of the palette computed from the source's colours.
 HRESULT ComputedPalette(IImage* image, IImageValues* src, SIZE size, int depth,
@@ -127,7 +92,7 @@ HRESULT CImageConvertPart::Raise(IImage* DibSource, int clrdepth) {
     hr = QueryValues(DibSource, &src);
     if (FAILED(hr))
         return hr;
-    return ConvertNearest(DibSource, src.get(), size);
+    return CConvertRows{Dib(), DibSource, src.get(), size}.Nearest();
 }
 
 HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int paletteMode, int ditherMode,
@@ -157,88 +122,16 @@ HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int palette
         return hr;
     switch (ditherMode) {
         case 0:
-            return ConvertNearest(DibSource, src.get(), size);
+            return CConvertRows{Dib(), DibSource, src.get(), size}.Nearest();
         case 1:
         case 2:
-            return ConvertOrdered(DibSource, src.get(), size, ditherMode == 1 ? 4 : 8);
+            return CConvertRows{Dib(), DibSource, src.get(), size}.Ordered(ditherMode == 1 ? 4 : 8);
         case orv::kDiffuseFloydSteinberg:
         case orv::kDiffuseBurkes:
-            return ConvertDiffused(DibSource, src.get(), size, ditherMode);
+            return CConvertRows{Dib(), DibSource, src.get(), size}.Diffused(ditherMode);
         default:
             return S_OK;  // the rows stay as created
     }
-}
-
-HRESULT CImageConvertPart::ConvertNearest(IImage* image, IImageValues* src, SIZE size) {
-    CLookupScope lookup(Dib().State());
-    try {
-        CColourLines in(image, src, size.cx), out(Dib().Image(), Dib().Values(), size.cx);
-        for (int y = size.cy - 1; y >= 0; --y) out.Write(y, in.Read(y));
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
-    return S_OK;
-}
-
-HRESULT CImageConvertPart::ConvertOrdered(IImage* image, IImageValues* src, SIZE size, int matrixSize) {
-    CLookupScope lookup(Dib().State());
-    const orv::OrderedDither dither(matrixSize, Dib().State().Depth());
-    try {
-        CColourLines in(image, src, size.cx);
-        std::vector<int> values(static_cast<std::size_t>(size.cx));
-        for (int y = size.cy - 1; y >= 0; --y) {
-            dither.Line(y, in.Read(y), values.data(), size.cx);
-            Dib().Values()->SetValueRowAll(y, values.data());
-        }
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
-    return S_OK;
-}
-
-namespace {
-
-template <class Quantize>
-void DiffuseRows(IImage* image, IImageValues* src, IImageValues* own, SIZE size, int kernel,
-                 const Quantize& quantize) {
-    CColourLines in(image, src, size.cx);
-    std::vector<int> values(static_cast<std::size_t>(size.cx));
-    std::vector<std::int32_t> errors(3 * static_cast<std::size_t>(size.cx), 0);
-    for (int y = size.cy - 1; y >= 0; --y) {
-        orv::DiffuseLine(kernel, in.Read(y), values.data(), size.cx, errors.data(), quantize);
-        own->SetValueRowAll(y, values.data());
-    }
-}
-
-}  // namespace
-
-HRESULT CImageConvertPart::ConvertDiffused(IImage* image, IImageValues* src, SIZE size, int kernel) {
-    CDibState& state = Dib().State();
-    CLookupScope lookup(state);
-    IImageValues* own = Dib().Values();
-    try {
-        switch (state.Depth()) {
-            case 1:
-                DiffuseRows(image, src, own, size, kernel, orv::QuantizeToOneBit{});
-                break;
-            case 4:
-            case 8:
-                DiffuseRows(image, src, own, size, kernel,
-                            QuantizeToPalette{state.Palette(), state.ColorTable(), state.TableEntries()});
-                break;
-            case 15:
-                DiffuseRows(image, src, own, size, kernel, orv::QuantizeTo15Bits{});
-                break;
-            case 16:
-                DiffuseRows(image, src, own, size, kernel, orv::QuantizeTo16Bits{});
-                break;
-            default:
-                break;
-        }
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
-    return S_OK;
 }
 
 HRESULT CImageConvertPart::CreateColorMask(IImage* src, COLORREF clr, RECT* bounds) {

@@ -24,9 +24,5 @@ class CImageConvertPart : public COrvInterface<IImageConvert> {
     HRESULT Raise(IImage* DibSource, int clrdepth);
     HRESULT Lower(IImage* DibSource, int clrdepthTgt, int paletteMode, int ditherMode, UINT cPaletteEntries,
                   const COLORREF* arrPaletteEntries);
-    // Every line of the source, bottom line first, as colours into this object's values.
-    HRESULT ConvertNearest(IImage* image, IImageValues* src, SIZE size);
-    HRESULT ConvertOrdered(IImage* image, IImageValues* src, SIZE size, int matrixSize);
-    HRESULT ConvertDiffused(IImage* image, IImageValues* src, SIZE size, int kernel);
     HRESULT MaskOf(IImage* pImage, COLORREF clr, RECT* bounds);
 };

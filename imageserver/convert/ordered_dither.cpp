@@ -54,11 +54,49 @@ OrderedDither::OrderedDither(int matrixSize, int depth)
             }
         }
     }
+    if (depth == 8 || depth == 15 || depth == 16) {
+        m_parts.resize(8 * 8 * 3 * 256);
+        for (int row = 0; row < m_size; ++row) {
+            for (int column = 0; column < m_size; ++column) {
+                for (int channel = 0; channel < 3; ++channel) {
+                    for (int v = 0; v < 256; ++v) {
+                        m_parts[((static_cast<std::size_t>(row) * 8 + column) * 3 + channel) * 256 + v] =
+                            static_cast<std::uint16_t>(ChannelPart(channel, row, column, v));
+                    }
+                }
+            }
+        }
+    }
+}
+
+int OrderedDither::ChannelPart(int channel, int row, int column, int v) const {
+    const int t = m_thresholds[channel][row][column];
+    if (m_depth == 8) {
+        static constexpr int kWeights[3] = {1, 6, 36};
+        const int q = (v * 5) >> 8;
+        return kWeights[channel] * (q + ((v - 51 * q) * m_scale8 > t ? 1 : 0));
+    }
+    // 5-5-5 and 5-6-5: the high bits in place, one more where the threshold lies below the low bits.
+    const bool wideGreen = m_depth == 16 && channel == 1;
+    const int lowBits = wideGreen ? 2 : 3;
+    const int low = v >= 256 - (1 << lowBits) ? 0 : v & ((1 << lowBits) - 1);
+    const int shift = channel == 2 ? 0 : channel == 1 ? 5 : (m_depth == 16 ? 11 : 10);
+    const bool up = wideGreen ? t < 2 * low : t < low;
+    return ((v >> lowBits) + (up ? 1 : 0)) << shift;
 }
 
 void OrderedDither::Line(int line, const COLORREF* colours, int* values, int width) const {
     const int mask = m_size - 1;
     const int row = line & mask;
+    if (!m_parts.empty()) {
+        const std::uint16_t* rowParts = m_parts.data() + static_cast<std::size_t>(row) * 8 * 3 * 256;
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = colours[x];
+            const std::uint16_t* p = rowParts + static_cast<std::size_t>((width - 1 - x) & mask) * 3 * 256;
+            values[x] = p[c & 0xFF] + p[256 + ((c >> 8) & 0xFF)] + p[512 + ((c >> 16) & 0xFF)];
+        }
+        return;
+    }
     const auto& tr = m_thresholds[0][row];
     const auto& tg = m_thresholds[1][row];
     const auto& tb = m_thresholds[2][row];
@@ -81,41 +119,6 @@ void OrderedDither::Line(int line, const COLORREF* colours, int* values, int wid
                 }
             }
             break;
-        case 8:
-            for (int x = 0; x < width; ++x) {
-                const Rgb c = Split(colours[x]);
-                const int col = (width - 1 - x) & mask;
-                const int qr = (c.r * 5) >> 8, qg = (c.g * 5) >> 8, qb = (c.b * 5) >> 8;
-                const int sr = (c.r - 51 * qr) * m_scale8;
-                const int sg = (c.g - 51 * qg) * m_scale8;
-                const int sb = (c.b - 51 * qb) * m_scale8;
-                values[x] = qr + 6 * qg + 36 * qb + (sr > tr[col]) + 6 * (sg > tg[col]) + 36 * (sb > tb[col]);
-            }
-            break;
-        case 15:
-        case 16: {
-            const bool wide = m_depth == 16;
-            for (int x = 0; x < width; ++x) {
-                const Rgb c = Split(colours[x]);
-                const int col = (width - 1 - x) & mask;
-                const int lowR = c.r >= 248 ? 0 : c.r & 7;
-                const int lowB = c.b >= 248 ? 0 : c.b & 7;
-                int value;
-                if (wide) {
-                    const int lowG = c.g >= 252 ? 0 : c.g & 3;
-                    value = (c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3);
-                    value += (tr[col] < lowR ? 2048 : 0) + (tg[col] < 2 * lowG ? 32 : 0) +
-                             (tb[col] < lowB ? 1 : 0);
-                } else {
-                    const int lowG = c.g >= 248 ? 0 : c.g & 7;
-                    value = (c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3);
-                    value +=
-                        (tr[col] < lowR ? 1024 : 0) + (tg[col] < lowG ? 32 : 0) + (tb[col] < lowB ? 1 : 0);
-                }
-                values[x] = value;
-            }
-            break;
-        }
         default:
             break;
     }

@@ -2,6 +2,9 @@
 // produce indices of the built-in 16- and 256-entry palettes, whose layouts they rely on.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/types.h"
 
 namespace orv {
@@ -20,10 +23,15 @@ class OrderedDither {
     int Size() const { return m_size; }
 
   private:
+    // Depths 8, 15 and 16 add one part per channel: the part of a channel value at a matrix position.
+    int ChannelPart(int channel, int row, int column, int v) const;
+
     int m_size;
     int m_depth;
     int m_scale8;  // the factor that widens an 8-bit rest to the threshold range
     int m_thresholds[3][8][8];
+    // For depths 8, 15 and 16: [row][column][channel][value] -> that channel's part of the value.
+    std::vector<std::uint16_t> m_parts;
 };
 
 }  // namespace orv

@@ -51,3 +51,20 @@ void BlendTransparentRow(COLORREF* target, const COLORREF* source, int count, do
 }
 
 }  // namespace orv
+
+namespace orv {
+
+void BlendBytes(BYTE* target, const BYTE* source, std::size_t count, double alpha) {
+    const unsigned l = static_cast<unsigned>(alpha * 256);
+    const unsigned m = 256 - l;
+    constexpr std::size_t kBlock = 64;  // whole blocks let the compiler use vector instructions
+    std::size_t i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        BYTE* __restrict d = target + i;
+        const BYTE* __restrict s = source + i;
+        for (std::size_t k = 0; k < kBlock; ++k) d[k] = static_cast<BYTE>((s[k] * l + d[k] * m) >> 8);
+    }
+    for (; i < count; ++i) target[i] = static_cast<BYTE>((source[i] * l + target[i] * m) >> 8);
+}
+
+}  // namespace orv

@@ -2,6 +2,8 @@
 // integer; the result keeps the low 8 bits of each channel.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/types.h"
 
 namespace orv {
@@ -14,5 +16,12 @@ void BlendMaskedRow(COLORREF* target, const COLORREF* source, const COLORREF* ma
 
 // d + floor((s - d) x alpha) where the source colour differs from key; other pixels stay.
 void BlendTransparentRow(COLORREF* target, const COLORREF* source, int count, double alpha, COLORREF key);
+
+}  // namespace orv
+
+namespace orv {
+
+// BlendRow on stored bytes: (L x s + (256 - L) x d) >> 8 for each of count bytes.
+void BlendBytes(BYTE* target, const BYTE* source, std::size_t count, double alpha);
 
 }  // namespace orv

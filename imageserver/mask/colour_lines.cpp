@@ -1,5 +1,8 @@
 #include "imageserver/mask/colour_lines.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "imageserver/core/orv_dib.h"
 
 namespace {
@@ -55,5 +58,49 @@ void CColourLines::Write(int y, int x0, int count, const COLORREF* colours) {
         p[2] = static_cast<BYTE>(c);
         if (step == 4)
             p[3] = 0;  // a colour's value has a top byte of 0
+    }
+}
+
+CValueLines::CValueLines(IImage* image, IImageValues* values) : m_values(values), m_direct(nullptr) {
+    const OrvDib* dib = image != nullptr ? OrvDib::FromImage(image) : nullptr;
+    if (dib != nullptr && !dib->State().IsEmpty()) {
+        const int bits = dib->State().BitCount();
+        if (bits == 8 || bits == 16 || bits == 24 || bits == 32)
+            m_direct = &dib->State();
+    }
+}
+
+void CValueLines::Write(int y, const int* values) {
+    if (m_direct == nullptr) {
+        m_values->SetValueRowAll(y, values);
+        return;
+    }
+    if (y < 0 || y >= m_direct->Height())
+        return;
+    BYTE* p = m_direct->Line(y);
+    const int width = m_direct->Width();
+    switch (m_direct->BitCount()) {
+        case 8:
+            for (int x = 0; x < width; ++x) p[x] = static_cast<BYTE>(values[x]);
+            break;
+        case 16:
+            for (int x = 0; x < width; ++x, p += 2) {
+                p[0] = static_cast<BYTE>(values[x]);
+                p[1] = static_cast<BYTE>(values[x] >> 8);
+            }
+            break;
+        case 24:
+            for (int x = 0; x < width; ++x, p += 3) {
+                p[0] = static_cast<BYTE>(values[x]);
+                p[1] = static_cast<BYTE>(values[x] >> 8);
+                p[2] = static_cast<BYTE>(values[x] >> 16);
+            }
+            break;
+        default:
+            for (int x = 0; x < width; ++x, p += 4) {
+                const auto v = static_cast<std::uint32_t>(values[x]);
+                std::memcpy(p, &v, 4);
+            }
+            break;
     }
 }

@@ -30,3 +30,16 @@ class CColourLines {
     std::vector<int> m_raw;
     std::vector<COLORREF> m_colours;
 };
+
+// Lines of values written into an image: straight into the stored rows for byte-aligned pixels
+// (8, 16, 24 and 32 bits) of this server's images, else through IImageValues. Values are stored
+// as SetValueRowAll stores them (cut to the bit count).
+class CValueLines {
+  public:
+    CValueLines(IImage* image, IImageValues* values);
+    void Write(int y, const int* values);
+
+  private:
+    IImageValues* m_values;
+    const CDibState* m_direct;
+};

@@ -59,6 +59,17 @@ void MoveValues(OrvDib& target, const PasteRequest& r, const orv::PasteArea& are
 void MoveColours(OrvDib& target, const PasteRequest& r, const orv::PasteArea& area, IImage* srcImage,
                  IImageValues* src, IImage* maskImage, IImageValues* mask) {
     const int n = area.width;
+    const OrvDib* srcDib = OrvDib::FromImage(srcImage);
+    if (r.rule == PasteRule::Blend && srcDib != nullptr && srcDib->State().BitCount() == 24 &&
+        target.State().BitCount() == 24) {
+        // Every channel mixes alike, so the stored bytes mix as they lie.
+        for (int k = 0; k < area.height; ++k) {
+            orv::BlendBytes(target.State().Line(area.dstY + k) + 3 * static_cast<std::size_t>(area.dstX),
+                            srcDib->State().Line(area.srcY + k) + 3 * static_cast<std::size_t>(area.srcX),
+                            3 * static_cast<std::size_t>(n), r.alpha);
+        }
+        return;
+    }
     CColourLines srcLines(srcImage, src, n), own(target.Image(), target.Values(), n);
     std::optional<CColourLines> maskLines;
     if (mask != nullptr)

@@ -40,6 +40,9 @@ TEST(OrderedDither, CountsOfPositionsPerColour) {
         {4, 16, RGB(255, 255, 255), 0xFFFF, 16},
         {8, 16, RGB(255, 255, 255), 0xFFFF, 64},
         {4, 15, RGB(255, 255, 255), 0x7FFF, 16},
+        {4, 15, RGB(12, 0, 0), 2 << 10, 7},  // low bits 4 beat (v + 1) div 2 for v <= 6
+        {4, 16, RGB(0, 2, 0), 1 << 5, 7},    // green's low bits count twice
+        {8, 15, RGB(12, 0, 0), 1 << 10, 36},
         {4, 4, RGB(255, 255, 255), 15, 16},
         {8, 4, RGB(0, 0, 0), 0, 64},
     };

@@ -84,7 +84,8 @@ constexpr FilterKind kAll[] = {FilterKind::BlurGauss3,   FilterKind::BlurMean3, 
 
 TEST(NeighbourhoodFilter, EveryKernelMatchesItsDefinitionOnNoise) {
     std::mt19937 random(7);
-    for (const auto& [w, h] : {std::pair{9, 7}, std::pair{1, 1}, std::pair{3, 1}, std::pair{2, 5}, std::pair{130, 4}}) {
+    for (const auto& [w, h] :
+         {std::pair{9, 7}, std::pair{1, 1}, std::pair{3, 1}, std::pair{2, 5}, std::pair{130, 4}}) {
         Picture noise(static_cast<std::size_t>(h), std::vector<COLORREF>(static_cast<std::size_t>(w)));
         for (auto& row : noise) {
             for (auto& c : row) c = random() & 0xFFFFFF;

@@ -1,0 +1,44 @@
+"""Runs processing_bench and the peers (peers.py) in one go and prints each operation's time, the
+peer's, and the ratio ours / peer.
+
+    /usr/bin/python3 bench/processing/compare_peers.py BUILD_DIR/bin/processing_bench
+
+Goals: within 2 x of single-threaded OpenCV where OpenCV has the operation, faster than every
+peer where only Pillow or ImageMagick has it.
+"""
+import json
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.strip())
+        return 2
+    bench = subprocess.run([argv[1], "--benchmark_format=json", "--benchmark_min_time=0.5"],
+                           check=True, capture_output=True, text=True)
+    ours = {b["name"]: b["real_time"] for b in json.loads(bench.stdout)["benchmarks"]}
+    env = dict(os.environ, MAGICK_THREAD_LIMIT="1", OMP_NUM_THREADS="1")
+    peers = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "peers.py")], check=True,
+                           capture_output=True, text=True, env=env)
+    print(f"{'operation':34} {'ours ms':>9} {'peer':>12} {'peer ms':>9} {'ratio':>7}  goal")
+    failed = 0
+    for line in peers.stdout.splitlines():
+        name, peer, ms = line.split()
+        mine = ours.get(name)
+        if mine is None:
+            continue
+        ratio = mine / float(ms)
+        limit = 2.0 if peer == "OpenCV" else 1.0
+        met = ratio <= limit
+        failed += not met
+        print(f"{name:34} {mine:9.1f} {peer:>12} {float(ms):9.1f} {ratio:7.2f}  {'<=' if met else '> '}{limit:.0f}x")
+    print(f"{failed} goal(s) missed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
