@@ -46,12 +46,6 @@ std::unique_ptr<CImagePalette> CImagePalette::Build(std::uint32_t count, EntryOf
     }
 }
 
-std::uint32_t CImagePalette::NearestIndex(COLORREF clr) {
-    if (m_pLookup)
-        return m_pLookup->NearestIndex(clr);
-    return NearestPaletteEntry(m_entries.data(), Count(), clr);
-}
-
 bool CImagePalette::BuildLookup() {
     m_pLookup.reset(new (std::nothrow) CPaletteLookup(m_entries.data(), Count()));
     return m_pLookup != nullptr;

@@ -27,7 +27,9 @@ class CImagePalette {
     }
 
     // The nearest entry of clr: through the cache when it is built, else by the direct search.
-    std::uint32_t NearestIndex(COLORREF clr);
+    std::uint32_t NearestIndex(COLORREF clr) {
+        return m_pLookup ? m_pLookup->NearestIndex(clr) : NearestPaletteEntry(m_entries.data(), Count(), clr);
+    }
 
     // Builds the cache (false when there is no memory for it) and drops it again.
     bool BuildLookup();

@@ -11,10 +11,8 @@ CPaletteLookup::CPaletteLookup(const PALETTEENTRY* entries, std::uint32_t count)
         std::memcpy(m_entries, entries, m_count * sizeof(PALETTEENTRY));
 }
 
-std::uint32_t CPaletteLookup::NearestIndex(COLORREF clr) {
+std::uint32_t CPaletteLookup::Fill(COLORREF clr) {
     Cell& cell = m_cells[CellOf(clr)];
-    if (cell.valid)
-        return cell.index;
     const std::uint32_t index = NearestPaletteEntry(m_entries, m_count, clr);
     cell.index = static_cast<BYTE>(index);
     cell.valid = 1;

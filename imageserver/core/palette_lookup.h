@@ -14,13 +14,19 @@ class CPaletteLookup {
 
     // The nearest entry (smallest squared red-green-blue distance, first one on a tie), through the
     // cell of the colour.
-    std::uint32_t NearestIndex(COLORREF clr);
+    std::uint32_t NearestIndex(COLORREF clr) {
+        const Cell& cell = m_cells[CellOf(clr)];
+        return cell.valid ? cell.index : Fill(clr);
+    }
 
     static constexpr std::uint32_t CellOf(COLORREF clr) {
         return (GetRValue(clr) >> 3) | ((GetGValue(clr) >> 3) << 5) | ((GetBValue(clr) >> 3) << 10);
     }
 
   private:
+    // Searches the entries for clr and stores the answer in its cell.
+    std::uint32_t Fill(COLORREF clr);
+
     struct Cell {
         BYTE index;
         BYTE valid;
