@@ -38,7 +38,9 @@ IImage* CreatePictureImage(LONG width, LONG height, COLORREF background, std::st
                 "); register it with: " + RegisterServerCommand();
         return nullptr;
     }
-    const HRESULT sized = image->Create(24, SIZE{width, height}, 0, nullptr);
+    // An image of no pixels can be made but not written as a picture file.
+    const HRESULT sized =
+        width > 0 && height > 0 ? image->Create(24, SIZE{width, height}, 0, nullptr) : E_INVALIDARG;
     if (FAILED(sized)) {
         error =
             "can't make a picture of " + std::to_string(width) + " x " + std::to_string(height) +

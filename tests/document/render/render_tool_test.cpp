@@ -117,6 +117,7 @@ TEST_F(RenderTool, BadDocumentsRenderOrFailWithAOneLineReason) {
         {"angle Dev 0", "[Main]\nangle Dev=0\n", 1},
         {"turn Dev 0", "[Main]\nturn Dev=0\n", 1},
         {"Image Width -5", "[Main]\nImage Width=-5\n", 2},
+        {"Image Height 0", "[Main]\nImage Height=0\n", 2},
         {"Image Width 2000000000", "[Main]\nImage Width=2000000000\n", 2},
         {"Line Width 1e999", "[Main]\nLine Width=1e999\nAntialiasing=0\n", 0},
         {"Branches 0", "[Main]\nBranches=0\nWidthRequr=1\naxiom=F[F[F]]\n", 0},
