@@ -2,6 +2,7 @@
 // turtle's state, count every command and report it to the build.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -14,8 +15,21 @@
 // An outermost `[` without its `]` fails before its contents are walked; a group nested inside a
 // matched one always finds its `]` inside it, so only outermost groups need the search.
 //
-// Turtle: bool Act(char) for every other command (false: outside the vocabulary), EnterGroup() and
-// LeaveGroup(). A failure leaves the open groups entered.
+// Between brackets the turtle plans up to kPlanAhead commands at a time, with no call out of the
+// walk (its state stays in registers), and the walk then replays them: the effects the outside sees
+// (Commit), each followed by its checkpoint, in the order of the commands. The calls the image and
+// the build see are therefore exactly those of a walk one command at a time.
+//
+// Turtle:
+//   static constexpr std::size_t kPlanAhead;
+//   std::size_t Plan(std::string_view text, std::size_t from, std::size_t to): acts on the commands
+//       from `from` up to `to`, the first bracket or the first character outside the vocabulary,
+//       whichever comes first; returns how many it acted on.
+//   void Commit(std::size_t k): the outside effects of the k-th command of the last plan.
+//   void StopAfter(std::size_t k): the pass ends after the k-th command of the last plan; what the
+//       caller keeps (a box) must not hold the planned commands after it.
+//   void EnterGroup(), void LeaveGroup().
+// A failure leaves the open groups entered.
 template <class Turtle>
 bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& count, Turtle& turtle) {
     // Counted locally and stored on the way out, so the count need not go to memory per command.
@@ -24,14 +38,18 @@ bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& c
         std::int32_t value;
         ~CountKeeper() { stored = value; }
     } counted{count, count};
+
     std::size_t openGroups = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
         const char c = text[i];
         if (c == '[') {
             if (openGroups == 0 && FindMatchingBracket('[', ']', text, i + 1) == kNoMatch)
                 return false;
             ++openGroups;
             turtle.EnterGroup();
+            ++i;
             continue;
         }
         if (c == ']') {
@@ -39,11 +57,22 @@ bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& c
                 return false;
             --openGroups;
             turtle.LeaveGroup();
-        } else if (!turtle.Act(c)) {
-            return false;
+            ++i;
+            if (!task.Checkpoint(++counted.value))
+                return false;
+            continue;
         }
-        if (!task.Checkpoint(++counted.value))
-            return false;
+        const std::size_t planned = turtle.Plan(text, i, std::min(n, i + Turtle::kPlanAhead));
+        if (planned == 0)
+            return false;  // outside the vocabulary
+        for (std::size_t k = 0; k < planned; ++k) {
+            turtle.Commit(k);
+            if (!task.Checkpoint(++counted.value)) {
+                turtle.StopAfter(k);
+                return false;
+            }
+        }
+        i += planned;
     }
     return true;
 }

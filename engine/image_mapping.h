@@ -1,6 +1,9 @@
 // From turtle coordinates (y up, one unit per step) to image pixels (y = 0 at the top line).
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/geometry2.h"
 #include "platform/types.h"
 
@@ -31,6 +34,17 @@ inline LONG ClampToLong(double floored, LONG nanValue) {
     if (floored >= 2147483647.0)
         return 2147483647;
     return static_cast<LONG>(floored);
+}
+
+// floor(v + 0.5) brought into the 32-bit range, not a number giving the lowest value: the pixel
+// ToImage gives for an exact coordinate v. Inside the range a truncating conversion does it.
+inline LONG RoundToPixel(double v) {
+    const double t = v + 0.5;
+    if (t > -2147483648.0 && t < 2147483647.0) {
+        const std::int64_t truncated = static_cast<std::int64_t>(t);
+        return static_cast<LONG>(truncated - (t < static_cast<double>(truncated) ? 1 : 0));
+    }
+    return ClampToLong(std::floor(t), -2147483647 - 1);
 }
 
 // The mapping that centres the box in an image of `size` pixels, its larger side spanning 80 % of

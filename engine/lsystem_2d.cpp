@@ -1,36 +1,85 @@
 #include "engine/lsystem_2d.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/command_walk.h"
 #include "engine/plane_turtle.h"
 
 namespace {
 
+// The box grows in a copy of its own, stored back however the walk ends.
 class CPlaneMeasurer : public CPlaneTurtle {
   public:
-    // The box grows in a copy of its own, stored back however the walk ends.
+    static constexpr std::size_t kPlanAhead = 256;
+
     CPlaneMeasurer(Box2& box, Vec2 position, Vec2 heading, double turnCos, double turnSin, SavedStates& saved)
         : CPlaneTurtle(position, heading, turnCos, turnSin, saved), m_target(box), m_box(box) {}
     ~CPlaneMeasurer() { m_target = m_box; }
     CPlaneMeasurer(const CPlaneMeasurer&) = delete;
     CPlaneMeasurer& operator=(const CPlaneMeasurer&) = delete;
 
-    bool Act(char c) {
-        switch (Step(c)) {
-            case PlaneCommand::kLine:
-                m_box.Add(Position());
-                return true;
-            case PlaneCommand::kInvalid:
-                return false;
-            default:
-                return true;
+    std::size_t Plan(std::string_view text, std::size_t from, std::size_t to) {
+        m_before = m_state;
+        m_boxBefore = m_box;
+        m_text = text.substr(from);
+        return Walk(to - from);
+    }
+
+    void Commit(std::size_t) {}
+
+    // Walks the block again, as far as the stop, from where it began.
+    void StopAfter(std::size_t k) {
+        m_state = m_before;
+        m_box = m_boxBefore;
+        Walk(k + 1);
+    }
+
+  private:
+    // Acts on up to `limit` commands of the block; the box's four sides are kept apart, so that each
+    // stays in a register of its own.
+    [[gnu::noinline]] std::size_t Walk(std::size_t limit) {
+        using Pair = double __attribute__((vector_size(16)));
+        using Lanes = long long __attribute__((vector_size(16)));
+        Pair position = std::bit_cast<Pair>(m_state.position);
+        Pair heading = std::bit_cast<Pair>(m_state.heading);
+        Pair lo{m_box.minX, m_box.minY};
+        Pair hi{m_box.maxX, m_box.maxY};
+        const double c = m_cos, s = m_sin;
+        std::size_t k = 0;
+        for (; k < limit; ++k) {
+            const char command = m_text[k];
+            if (command == 'F') {
+                position += heading;
+                lo = position < lo ? position : lo;
+                hi = position > hi ? position : hi;
+            } else if (command == 'B') {
+                position += heading;
+            } else if (command == '+') {
+                // (x·c + y·s, −x·s + y·c), lane by lane: (x, y)·(c, c) + (y, x)·(s, −s).
+                const Pair swapped = __builtin_shuffle(heading, heading, Lanes{1, 0});
+                heading = heading * Pair{c, c} + swapped * Pair{s, -s};
+            } else if (command == '-') {
+                // (x·c − y·s, x·s + y·c): (x, y)·(c, c) + (y, x)·(−s, s).
+                const Pair swapped = __builtin_shuffle(heading, heading, Lanes{1, 0});
+                heading = heading * Pair{c, c} + swapped * Pair{-s, s};
+            } else if (command != 'X' && command != 'Y') {
+                break;
+            }
         }
+        m_state = {std::bit_cast<Vec2>(position), std::bit_cast<Vec2>(heading)};
+        const Vec2 min = std::bit_cast<Vec2>(lo), max = std::bit_cast<Vec2>(hi);
+        m_box = {min.x, min.y, max.x, max.y};
+        return k;
     }
 
   private:
     Box2& m_target;
     Box2 m_box;
+    Box2 m_boxBefore;
+    State m_before{};
+    std::string_view m_text;
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
 // The drawing turtle: the plane turtle's walk, with a line into the image for every F move.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -23,9 +22,9 @@ IImageDraw* QueryDraw(IImage* image) {
     return static_cast<IImageDraw*>(draw);
 }
 
-bool AllFinite(double a, double b, double c, double d, double e) {
+bool Finite(double a, double b) {
     // Zero for finite values; not a number as soon as one of them is infinite or not a number.
-    return a * 0.0 + b * 0.0 + c * 0.0 + d * 0.0 + e * 0.0 == 0.0;
+    return a * 0.0 + b * 0.0 == 0.0;
 }
 
 // Each bracket group draws through a drawing reference of its own, obtained when the group is
@@ -34,6 +33,7 @@ bool AllFinite(double a, double b, double c, double d, double e) {
 // saved states do.
 class CPlaneDrawer : public CPlaneTurtle {
   public:
+    static constexpr std::size_t kPlanAhead = 256;
     using OuterDraws = std::vector<IImageDraw*>;
 
     CPlaneDrawer(IImage* image, const CImageMapping& mapping, const CLineStyle& style, Vec2 position,
@@ -59,23 +59,37 @@ class CPlaneDrawer : public CPlaneTurtle {
     CPlaneDrawer(const CPlaneDrawer&) = delete;
     CPlaneDrawer& operator=(const CPlaneDrawer&) = delete;
 
-    bool Act(char c) {
-        const Vec2 start = Position();
-        switch (Step(c)) {
-            case PlaneCommand::kLine:
-                DrawSegment(start, Position());
-                return true;
-            case PlaneCommand::kInvalid:
-                return false;
-            default:
-                return true;
+    // Moves the turtle and prepares each line's arguments; the depth, and so the width, stays the
+    // same until the next bracket.
+    std::size_t Plan(std::string_view text, std::size_t from, std::size_t to) {
+        m_lineWidth = m_widths.At(m_depth);
+        m_pixelWidth = RoundToPixel(m_lineWidth);
+        // Nothing that is not a finite number goes to the image: neither a width nor a line end.
+        const bool drawing = m_draw != nullptr && Finite(m_lineWidth, 0.0);
+        return m_style.antialiased ? PlanLines<true>(text.substr(from, to - from), drawing)
+                                   : PlanLines<false>(text.substr(from, to - from), drawing);
+    }
+
+    void Commit(std::size_t k) {
+        const std::uint16_t line = m_lineOf[k];
+        if (line == 0)
+            return;
+        if (m_style.antialiased) {
+            const ExactLine& l = m_exactLines[line - 1];
+            m_draw->DrawLineAA(l.a.x, l.a.y, l.b.x, l.b.y, m_lineWidth, m_style.colour);
+        } else {
+            const PixelLine& l = m_pixelLines[line - 1];
+            m_draw->DrawLine(l.a.x, l.a.y, l.b.x, l.b.y, m_pixelWidth, m_style.colour);
         }
     }
+
+    void StopAfter(std::size_t) {}
 
     void EnterGroup() {
         ++m_depth;
         CPlaneTurtle::EnterGroup();
-        m_outerDraws.push_back(m_draw);
+        IImageDraw* const outer = m_draw;  // a copy, as for the saved states
+        m_outerDraws.push_back(outer);
         m_draw = QueryDraw(m_image);
     }
 
@@ -89,47 +103,62 @@ class CPlaneDrawer : public CPlaneTurtle {
     }
 
   private:
-    // A turtle point on the image: exact, and (plain lines) rounded to the pixel ToImage gives.
-    struct Mapped {
-        Vec2 exact;
-        POINT pixel;
+    struct ExactLine {
+        Vec2 a;
+        Vec2 b;
+    };
+    struct PixelLine {
+        POINT a;
+        POINT b;
     };
 
-    void DrawSegment(const Vec2& from, const Vec2& to) {
-        if (m_draw == nullptr)
-            return;
-        const double width = m_widths.At(m_depth);
-        const Mapped a = Map(from);
-        const Mapped b = Map(to);
-        // Nothing that is not a finite number goes to the image.
-        if (!AllFinite(a.exact.x, a.exact.y, b.exact.x, b.exact.y, width))
-            return;
-        if (m_style.antialiased) {
-            m_draw->DrawLineAA(a.exact.x, a.exact.y, b.exact.x, b.exact.y, width, m_style.colour);
-        } else {
-            m_draw->DrawLine(a.pixel.x, a.pixel.y, b.pixel.x, b.pixel.y, Round(width), m_style.colour);
+    // Kept out of line, one loop per kind of line, so that the loop has the registers to itself.
+    template <bool kAntialiased>
+    [[gnu::noinline]] std::size_t PlanLines(std::string_view block, bool drawing) {
+        State state = m_state;
+        const CImageMapping mapping = m_mapping;
+        // The current position on the image: a line mostly starts where the previous one ended.
+        Vec2 here{};
+        POINT herePixel{};
+        bool hereMapped = false;
+        bool hereFinite = false;
+        std::uint16_t lines = 0;
+        std::size_t k = 0;
+        for (; k < block.size(); ++k) {
+            const Vec2 start = state.position;
+            const PlaneCommand command = PlaneStep(block[k], state.position, state.heading, m_cos, m_sin);
+            if (command == PlaneCommand::kInvalid)
+                break;
+            m_lineOf[k] = 0;
+            if (command == PlaneCommand::kMove) {
+                hereMapped = false;
+            } else if (command == PlaneCommand::kLine && drawing) {
+                if (!hereMapped) {
+                    here = mapping.ToImageExact(start);
+                    hereFinite = Finite(here.x, here.y);
+                    if constexpr (!kAntialiased)
+                        herePixel = {RoundToPixel(here.x), RoundToPixel(here.y)};
+                }
+                const Vec2 a = here;
+                const POINT aPixel = herePixel;
+                const bool startFinite = hereFinite;
+                here = mapping.ToImageExact(state.position);
+                hereFinite = Finite(here.x, here.y);
+                hereMapped = true;
+                if constexpr (!kAntialiased)
+                    herePixel = {RoundToPixel(here.x), RoundToPixel(here.y)};  // ToImage's pixel
+                if (startFinite && hereFinite) {
+                    if constexpr (kAntialiased)
+                        m_exactLines[lines] = {a, here};
+                    else
+                        m_pixelLines[lines] = {aPixel, herePixel};
+                    m_lineOf[k] = ++lines;
+                }
+            }
         }
+        m_state = state;
+        return k;
     }
-
-    // A line mostly starts where the previous one ended: that point is mapped once.
-    const Mapped& Map(const Vec2& p) {
-        if (!m_lastValid || !SameBits(p, m_lastPoint)) {
-            m_lastPoint = p;
-            m_last.exact = m_mapping.ToImageExact(p);
-            if (!m_style.antialiased)
-                m_last.pixel = {Round(m_last.exact.x), Round(m_last.exact.y)};
-            m_lastValid = true;
-        }
-        return m_last;
-    }
-
-    static bool SameBits(const Vec2& a, const Vec2& b) {
-        return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
-               std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
-    }
-
-    // The same as CImageMapping::ToImage on the exact position.
-    static LONG Round(double exact) { return ClampToLong(std::floor(exact + 0.5), INT32_MIN); }
 
     IImage* m_image;
     const CImageMapping& m_mapping;
@@ -138,9 +167,11 @@ class CPlaneDrawer : public CPlaneTurtle {
     std::int32_t& m_depth;
     IImageDraw* m_draw;
     OuterDraws& m_outerDraws;
-    Vec2 m_lastPoint;
-    Mapped m_last{};
-    bool m_lastValid = false;
+    double m_lineWidth = 0.0;
+    LONG m_pixelWidth = 0;
+    ExactLine m_exactLines[kPlanAhead];
+    PixelLine m_pixelLines[kPlanAhead];
+    std::uint16_t m_lineOf[kPlanAhead];  // 1 + the line of a command, 0 for none
 };
 
 }  // namespace

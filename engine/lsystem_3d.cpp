@@ -9,9 +9,9 @@
 
 namespace {
 
+// The box grows in a copy of its own, stored back however the walk ends.
 class CSpaceMeasurer : public CSpaceTurtle {
   public:
-    // The box grows in a copy of its own, stored back however the walk ends.
     CSpaceMeasurer(Box3& box, Vec3 position, const Affine3& frame, const CSpaceAngles& angles,
                    SavedStates& saved)
         : CSpaceTurtle(position, frame, angles, saved), m_target(box), m_box(box) {}
@@ -19,18 +19,14 @@ class CSpaceMeasurer : public CSpaceTurtle {
     CSpaceMeasurer(const CSpaceMeasurer&) = delete;
     CSpaceMeasurer& operator=(const CSpaceMeasurer&) = delete;
 
-    bool Act(char c) {
-        switch (Step(c)) {
-            case SpaceCommand::kBranch:
-            case SpaceCommand::kMove:
-                m_box.Add(Position());
-                return true;
-            case SpaceCommand::kInvalid:
-                return false;
-            default:
-                return true;
-        }
+    std::size_t Plan(std::string_view text, std::size_t from, std::size_t) {
+        SpaceCommand command;
+        const std::size_t planned = PlanOne(text, from, command);
+        if (command == SpaceCommand::kBranch || command == SpaceCommand::kMove)
+            m_box.Add(m_state.position);
+        return planned;
     }
+    void Commit(std::size_t) {}
 
   private:
     Box3& m_target;
@@ -47,17 +43,16 @@ class CBranchWriter : public CSpaceTurtle {
           m_widths(style.width, style.branches, style.thinning),
           m_depth(depth) {}
 
-    bool Act(char c) {
-        const Vec3 start = Position();
-        switch (Step(c)) {
-            case SpaceCommand::kBranch:
-                WriteBranch(m_out, start, Position(), m_widths.At(m_depth), m_style.colour);
-                return true;
-            case SpaceCommand::kInvalid:
-                return false;
-            default:
-                return true;
-        }
+    std::size_t Plan(std::string_view text, std::size_t from, std::size_t) {
+        m_start = m_state.position;
+        SpaceCommand command;
+        const std::size_t planned = PlanOne(text, from, command);
+        m_branch = command == SpaceCommand::kBranch;
+        return planned;
+    }
+    void Commit(std::size_t) {
+        if (m_branch)
+            WriteBranch(m_out, m_start, m_state.position, m_widths.At(m_depth), m_style.colour);
     }
 
     void EnterGroup() {
@@ -74,6 +69,8 @@ class CBranchWriter : public CSpaceTurtle {
     const CBranchStyle& m_style;
     CBranchWidths m_widths;
     std::int32_t& m_depth;
+    Vec3 m_start;
+    bool m_branch = false;
 };
 
 }  // namespace

@@ -9,11 +9,36 @@ enum class PlaneCommand {
     kLine,     // F: moved, and the move is a line
     kMove,     // B: moved without a line
     kTurn,     // +, -, X, Y: the position stays
-    kInvalid,  // outside the vocabulary
+    kInvalid,  // outside the vocabulary; brackets included, the walk handles them
 };
 
-// The states saved at the open brackets live outside the turtle, so the turtle's own address never
-// leaves the walk and its position and heading can stay in registers across the build's checkpoints.
+// One command other than a bracket. `+` turns the heading clockwise by the turn angle, `-`
+// counter-clockwise.
+inline PlaneCommand PlaneStep(char c, Vec2& position, Vec2& heading, double turnCos, double turnSin) {
+    const Vec2 h = heading;
+    switch (c) {
+        case 'F':
+            position += h;
+            return PlaneCommand::kLine;
+        case 'B':
+            position += h;
+            return PlaneCommand::kMove;
+        case '+':
+            heading = {h.x * turnCos + h.y * turnSin, -h.x * turnSin + h.y * turnCos};
+            return PlaneCommand::kTurn;
+        case '-':
+            heading = {h.x * turnCos - h.y * turnSin, h.x * turnSin + h.y * turnCos};
+            return PlaneCommand::kTurn;
+        case 'X':
+        case 'Y':
+            return PlaneCommand::kTurn;
+        default:
+            return PlaneCommand::kInvalid;
+    }
+}
+
+// The state a turtle pass carries, and the states saved at its open brackets. The saved states live
+// outside the turtle, so the turtle's own address never leaves the walk.
 class CPlaneTurtle {
   public:
     struct State {
@@ -23,45 +48,23 @@ class CPlaneTurtle {
     using SavedStates = std::vector<State>;
 
     CPlaneTurtle(Vec2 position, Vec2 heading, double turnCos, double turnSin, SavedStates& saved)
-        : m_position(position), m_heading(heading), m_cos(turnCos), m_sin(turnSin), m_saved(saved) {}
+        : m_state{position, heading}, m_cos(turnCos), m_sin(turnSin), m_saved(saved) {}
 
-    // One command other than a bracket. `+` turns clockwise by the turn angle, `-` counter-clockwise.
-    PlaneCommand Step(char c) {
-        const Vec2 h = m_heading;
-        switch (c) {
-            case 'F':
-                m_position += h;
-                return PlaneCommand::kLine;
-            case 'B':
-                m_position += h;
-                return PlaneCommand::kMove;
-            case '+':
-                m_heading = {h.x * m_cos + h.y * m_sin, -h.x * m_sin + h.y * m_cos};
-                return PlaneCommand::kTurn;
-            case '-':
-                m_heading = {h.x * m_cos - h.y * m_sin, h.x * m_sin + h.y * m_cos};
-                return PlaneCommand::kTurn;
-            case 'X':
-            case 'Y':
-                return PlaneCommand::kTurn;
-            default:
-                return PlaneCommand::kInvalid;
-        }
+    void EnterGroup() {
+        // A copy, so that no reference into the turtle reaches the vector's out-of-line growth.
+        const State copy = m_state;
+        m_saved.push_back(copy);
     }
-
-    void EnterGroup() { m_saved.push_back({m_position, m_heading}); }
     void LeaveGroup() {
-        m_position = m_saved.back().position;
-        m_heading = m_saved.back().heading;
+        m_state = m_saved.back();
         m_saved.pop_back();
     }
 
-    const Vec2& Position() const { return m_position; }
+  protected:
+    State m_state;
+    const double m_cos;
+    const double m_sin;
 
   private:
-    Vec2 m_position;
-    Vec2 m_heading;
-    double m_cos;
-    double m_sin;
     SavedStates& m_saved;
 };

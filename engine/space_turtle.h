@@ -2,6 +2,8 @@
 // counter-clockwise about the local z axis; `>` and `<` bend about the local y axis.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "engine/geometry3.h"
@@ -20,9 +22,42 @@ struct CSpaceAngles {
     double bendSin;
 };
 
-// As the plane turtle, the states saved at open brackets live outside the turtle.
+// One command other than a bracket.
+inline SpaceCommand SpaceStep(char c, Vec3& position, Affine3& frame, const CSpaceAngles& angles) {
+    switch (c) {
+        case 'F':
+            position += frame.x;
+            return SpaceCommand::kBranch;
+        case 'B':
+            position += frame.x;
+            return SpaceCommand::kMove;
+        case '+':
+            frame.RotateXY(angles.turnCos, angles.turnSin);
+            return SpaceCommand::kTurn;
+        case '-':
+            frame.RotateXY(angles.turnCos, -angles.turnSin);
+            return SpaceCommand::kTurn;
+        case '>':
+            frame.RotateXZ(angles.bendCos, angles.bendSin);
+            return SpaceCommand::kTurn;
+        case '<':
+            frame.RotateXZ(angles.bendCos, -angles.bendSin);
+            return SpaceCommand::kTurn;
+        case 'X':
+        case 'Y':
+            return SpaceCommand::kTurn;
+        default:
+            return SpaceCommand::kInvalid;
+    }
+}
+
+// The state a branch pass carries, and the states saved at its open brackets (outside the turtle,
+// as for the plane turtle). Its passes act on one command per plan: the records they write cost far
+// more than the walk.
 class CSpaceTurtle {
   public:
+    static constexpr std::size_t kPlanAhead = 1;
+
     struct State {
         Vec3 position;
         Affine3 frame;
@@ -30,49 +65,29 @@ class CSpaceTurtle {
     using SavedStates = std::vector<State>;
 
     CSpaceTurtle(Vec3 position, const Affine3& frame, const CSpaceAngles& angles, SavedStates& saved)
-        : m_position(position), m_frame(frame), m_angles(angles), m_saved(saved) {}
+        : m_state{position, frame}, m_angles(angles), m_saved(saved) {}
 
-    // One command other than a bracket.
-    SpaceCommand Step(char c) {
-        switch (c) {
-            case 'F':
-                m_position += m_frame.x;
-                return SpaceCommand::kBranch;
-            case 'B':
-                m_position += m_frame.x;
-                return SpaceCommand::kMove;
-            case '+':
-                m_frame.RotateXY(m_angles.turnCos, m_angles.turnSin);
-                return SpaceCommand::kTurn;
-            case '-':
-                m_frame.RotateXY(m_angles.turnCos, -m_angles.turnSin);
-                return SpaceCommand::kTurn;
-            case '>':
-                m_frame.RotateXZ(m_angles.bendCos, m_angles.bendSin);
-                return SpaceCommand::kTurn;
-            case '<':
-                m_frame.RotateXZ(m_angles.bendCos, -m_angles.bendSin);
-                return SpaceCommand::kTurn;
-            case 'X':
-            case 'Y':
-                return SpaceCommand::kTurn;
-            default:
-                return SpaceCommand::kInvalid;
-        }
+    void EnterGroup() {
+        // A copy, so that no reference into the turtle reaches the vector's out-of-line growth.
+        const State copy = m_state;
+        m_saved.push_back(copy);
     }
-
-    void EnterGroup() { m_saved.push_back({m_position, m_frame}); }
     void LeaveGroup() {
-        m_position = m_saved.back().position;
-        m_frame = m_saved.back().frame;
+        m_state = m_saved.back();
         m_saved.pop_back();
     }
+    void StopAfter(std::size_t) {}
 
-    const Vec3& Position() const { return m_position; }
+  protected:
+    // The command at `from`, when it is in the vocabulary: 1, else 0.
+    std::size_t PlanOne(std::string_view text, std::size_t from, SpaceCommand& command) {
+        command = SpaceStep(text[from], m_state.position, m_state.frame, m_angles);
+        return command == SpaceCommand::kInvalid ? 0 : 1;
+    }
+
+    State m_state;
 
   private:
-    Vec3 m_position;
-    Affine3 m_frame;
     CSpaceAngles m_angles;
     SavedStates& m_saved;
 };
