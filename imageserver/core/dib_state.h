@@ -23,6 +23,9 @@ class CDibState {
 
     bool IsEmpty() const { return m_pInfo == nullptr; }
 
+    // Whether block is one of the blocks held now (adopting it again would free it first).
+    bool Holds(const void* block) const { return block != nullptr && (block == m_pInfo || block == m_pBits); }
+
     // Frees the palette object, the info block and the bits block; the state is empty afterwards.
     void Clear();
 

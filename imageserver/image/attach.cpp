@@ -3,6 +3,9 @@
 #include "imageserver/image/dib_check.h"
 
 HRESULT CImagePart::Attach(PIMGINFO info, BYTE* bits) {
+    const CDibState& held = Dib().State();
+    if (held.Holds(info) || held.Holds(bits) || static_cast<void*>(bits) == info)
+        return E_INVALIDARG;
     DibHeaderKind kind;
     HRESULT hr = CheckHeaderKind(info, &kind);
     if (FAILED(hr))

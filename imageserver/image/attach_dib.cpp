@@ -4,6 +4,8 @@
 #include "imageserver/image/dib_convert.h"
 
 HRESULT CImagePart::AttachDib(PIMGINFO packed) {
+    if (Dib().State().Holds(packed))
+        return E_INVALIDARG;
     DibHeaderKind kind;
     HRESULT hr = CheckHeaderKind(packed, &kind);
     if (FAILED(hr))

@@ -51,6 +51,21 @@ TEST(Exchange, DetachHandsOutTheBlocksAsStored) {
     std::free(info);
 }
 
+TEST(Exchange, HandingBackItsOwnBlocksIsRefused) {
+    auto image = NewImage();
+    ASSERT_EQ(image->Create(24, {3, 3}, 0, nullptr), S_OK);
+    PIMGINFO info = nullptr;
+    image->GetPackedDib(&info);
+    EXPECT_EQ(image->AttachDib(info), E_INVALIDARG);
+    EXPECT_EQ(image->Attach(info, nullptr), E_INVALIDARG);
+    BITMAPINFO* block = MallocBlock(HeaderBytes(2, 2, 24, BI_RGB) + std::string(16, '\0'));
+    EXPECT_EQ(image->Attach(block, reinterpret_cast<BYTE*>(block)), E_INVALIDARG);
+    std::free(block);
+    SIZE size{};
+    EXPECT_EQ(image->GetSize(&size), S_OK);  // still the image it held
+    EXPECT_EQ(size, (SIZE{3, 3}));
+}
+
 TEST(Exchange, AttachRefusesCoreHeadersAndRle) {
     auto image = NewImage();
     const std::string core = std::string("\x0C\0\0\0\x01\0\x01\0\x01\0\x18\0", 12) + std::string(4, '\0');
