@@ -11,8 +11,14 @@ namespace {
 
 constexpr double kFlatNormal = 4.440892098500626e-16;  // 2^-51
 
+// floor(v) for |v| < 2^31, exactly as the library's floor, without its call.
+int FloorSmall(double v) {
+    const int t = static_cast<int>(v);
+    return t - (static_cast<double>(t) > v ? 1 : 0);
+}
+
 int BlendChannel(int old, int target, double k) {
-    return old + static_cast<int>(std::floor((target - old) * k));
+    return old + FloorSmall((target - old) * k);
 }
 
 // The blend without the bounds test, for pixels known to lie inside.
@@ -25,8 +31,10 @@ void BlendInside(IImageValues& values, int x, int y, COLORREF clr, double k) {
     values.SetColor(x, y, static_cast<COLORREF>(r | (g << 8) | (b << 16)));
 }
 
+// floor(v) for |v| < 2^62.
 std::int64_t FloorToInt(double v) {
-    return static_cast<std::int64_t>(std::floor(v));
+    const auto t = static_cast<std::int64_t>(v);
+    return t - (static_cast<double>(t) > v ? 1 : 0);
 }
 
 }  // namespace
@@ -37,10 +45,12 @@ void BlendPixel(IImageValues& values, int width, int height, int x, int y, COLOR
     BlendInside(values, x, y, clr, k);
 }
 
-void DrawAntialiasedLine(IImageValues& values, int width, int height, double x1, double y1, double x2,
-                         double y2, double w, COLORREF clr) {
+void DrawAntialiasedLine(const CPixelTarget& target, double x1, double y1, double x2, double y2, double w,
+                         COLORREF clr) {
+    const int width = target.Width(), height = target.Height();
     if (width <= 0 || height <= 0)
         return;
+    IImageValues& values = target.Values();
     const SCoverageProfile profile = SCoverageProfile::ForWidth(w);
     const std::int64_t o = profile.halfWidth;
 
@@ -77,11 +87,29 @@ void DrawAntialiasedLine(IImageValues& values, int width, int height, double x1,
     const std::int64_t end = w > 2.5 ? FloorToInt(x2) + 2 : FloorToInt(x2) - o + 2;
     const std::int64_t iFrom = std::max<std::int64_t>(first, 0);
     const std::int64_t iTo = std::min(end, extentMajor);
+    const auto centreAt = [&](std::int64_t i) { return FloorToInt(m * static_cast<double>(i) + b); };
+    // The scan window of column i around its centre, inside the image.
+    const auto windowFrom = [&](std::int64_t centre) { return std::max<std::int64_t>(centre - o, 0); };
+    const auto windowTo = [&](std::int64_t centre) { return std::min(centre + o, extentMinor - 1); };
+
     // The first column scans around the start point, every later one around the line.
-    std::int64_t centre = iFrom == first ? FloorToInt(y1) : FloorToInt(m * static_cast<double>(iFrom) + b);
+    std::int64_t centre = iFrom == first ? FloorToInt(y1) : centreAt(iFrom);
     for (std::int64_t i = iFrom; i < iTo; ++i) {
-        const std::int64_t jFrom = std::max<std::int64_t>(centre - o, 0);
-        const std::int64_t jTo = std::min(centre + o, extentMinor - 1);
+        const std::int64_t jFrom = windowFrom(centre), jTo = windowTo(centre);
+        // Fetch the window a few columns ahead: on a steep line each column is another row.
+        constexpr std::int64_t kAhead = 8;
+        if (i + kAhead < iTo) {
+            const std::int64_t next = centreAt(i + kAhead);
+            const std::int64_t nFrom = windowFrom(next), nTo = windowTo(next);
+            if (steep) {
+                if (nFrom <= nTo) {
+                    target.Prefetch(nFrom, i + kAhead);
+                    target.Prefetch(nTo, i + kAhead);
+                }
+            } else {
+                for (std::int64_t j = nFrom; j <= nTo; ++j) target.Prefetch(i + kAhead, j);
+            }
+        }
         const double di = static_cast<double>(i) * nx;
         for (std::int64_t j = jFrom; j <= jTo; ++j) {
             const double d = di + static_cast<double>(j) * ny - c;
@@ -91,6 +119,6 @@ void DrawAntialiasedLine(IImageValues& values, int width, int height, double x1,
             else
                 BlendInside(values, static_cast<int>(i), static_cast<int>(j), clr, k);
         }
-        centre = FloorToInt(m * static_cast<double>(i + 1) + b);
+        centre = centreAt(i + 1);
     }
 }

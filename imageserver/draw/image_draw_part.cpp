@@ -27,6 +27,12 @@ double ClampCoordinate(double v) {
 
 }  // namespace
 
+CPixelTarget CImageDrawPart::Target() {
+    const CDibState& state = Dib().State();
+    return CPixelTarget(*Dib().Values(), state.Width(), state.Height(), state.Rows(), state.Stride(),
+                        state.BitCount());
+}
+
 HRESULT CImageDrawPart::Fill(COLORREF clr) {
     IImageValues* values = Dib().Values();
     int value = 0;
@@ -114,11 +120,11 @@ HRESULT CImageDrawPart::DrawLineValue(int x1, int y1, int x2, int y2, int width,
         return E_FAIL;
     if (width < 0)
         return E_INVALIDARG;
-    IImageValues& values = *Dib().Values();
+    const CPixelTarget target = Target();
     if (width == 1)
-        DrawOnePixelLine(values, state.Width(), state.Height(), x1, y1, x2, y2, value);
+        DrawOnePixelLine(target, x1, y1, x2, y2, value);
     else
-        DrawSquarePenLine(values, state.Width(), state.Height(), x1, y1, x2, y2, width, value);
+        DrawSquarePenLine(target, x1, y1, x2, y2, width, value);
     return S_OK;
 }
 
@@ -130,8 +136,8 @@ HRESULT CImageDrawPart::DrawLineAA(double x1, double y1, double x2, double y2, d
         return E_INVALIDARG;
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2))
         return E_INVALIDARG;
-    DrawAntialiasedLine(*Dib().Values(), state.Width(), state.Height(), ClampCoordinate(x1),
-                        ClampCoordinate(y1), ClampCoordinate(x2), ClampCoordinate(y2), width, clr);
+    DrawAntialiasedLine(Target(), ClampCoordinate(x1), ClampCoordinate(y1), ClampCoordinate(x2),
+                        ClampCoordinate(y2), width, clr);
     return S_OK;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "imageserver/core/orv_interface.h"
+#include "imageserver/draw/pixel_target.h"
 #include "imageserver/interfaces/i_image_draw.h"
 
 class CImageDrawPart : public COrvInterface<IImageDraw> {
@@ -23,4 +24,8 @@ class CImageDrawPart : public COrvInterface<IImageDraw> {
   protected:
     CImageDrawPart() = default;
     ~CImageDrawPart() = default;
+
+  private:
+    // The held image as lines see it: size, pixel access and stored rows.
+    CPixelTarget Target();
 };

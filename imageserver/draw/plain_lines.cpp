@@ -40,9 +40,9 @@ class CSpanWriter {
 
 }  // namespace
 
-void DrawOnePixelLine(IImageValues& values, int width, int height, int x1, int y1, int x2, int y2,
-                      int value) {
+void DrawOnePixelLine(const CPixelTarget& target, int x1, int y1, int x2, int y2, int value) {
     const CLineWalk walk(x1, y1, x2, y2);
+    const int width = target.Width(), height = target.Height();
     if (walk.MajorLength() == 0 || width <= 0 || height <= 0)
         return;
     const bool xMajor = walk.IsXMajor();
@@ -54,30 +54,42 @@ void DrawOnePixelLine(IImageValues& values, int width, int height, int x1, int y
         return;
     SWalkState s = walk.StateAt(steps.first);
     const std::int64_t count = steps.last - steps.first + 1;
-    if (xMajor) {
-        for (std::int64_t k = 0; k < count; ++k) {
-            walk.Step(s);
+    // Each minor step moves to another row: a second walk a few steps ahead fetches the pixels
+    // before they are written.
+    constexpr std::int64_t kAhead = 8;
+    IImageValues& values = target.Values();
+    SWalkState ahead = s;
+    const std::int64_t lead = std::min(kAhead, count);
+    const auto fetchAhead = [&]() {
+        walk.Step(ahead);
+        if (xMajor)
+            target.Prefetch(ahead.a, ahead.b);
+        else
+            target.Prefetch(ahead.b, ahead.a);
+        walk.Advance(ahead);
+    };
+    for (std::int64_t k = 0; k < lead; ++k) fetchAhead();
+    for (std::int64_t k = 0; k < count; ++k) {
+        if (k + kAhead < count)
+            fetchAhead();
+        walk.Step(s);
+        if (xMajor)
             values.SetValue(static_cast<int>(s.a), static_cast<int>(s.b), value);
-            walk.Advance(s);
-        }
-    } else {
-        for (std::int64_t k = 0; k < count; ++k) {
-            walk.Step(s);
+        else
             values.SetValue(static_cast<int>(s.b), static_cast<int>(s.a), value);
-            walk.Advance(s);
-        }
+        walk.Advance(s);
     }
 }
 
-void DrawSquarePenLine(IImageValues& values, int width, int height, int x1, int y1, int x2, int y2,
-                       int penWidth, int value) {
+void DrawSquarePenLine(const CPixelTarget& target, int x1, int y1, int x2, int y2, int penWidth, int value) {
+    const int width = target.Width(), height = target.Height();
     if (width <= 0 || height <= 0 || penWidth < 2)
         return;
     const CLineWalk walk(x1, y1, x2, y2);
     const bool xMajor = walk.IsXMajor();
     const std::int64_t A = xMajor ? width : height;
     const std::int64_t B = xMajor ? height : width;
-    const CSpanWriter out(values, xMajor, A, B, value);
+    const CSpanWriter out(target.Values(), xMajor, A, B, value);
 
     // The square at (a, b) spans a - f .. a + g in both axes.
     const std::int64_t w = penWidth;

@@ -54,7 +54,7 @@ TEST(AntialiasedLine, HorizontalCoverages) {
     };
     for (const SCase& c : cases) {
         CValueGrid grid(20, 12);
-        DrawAntialiasedLine(grid, 20, 12, 0.0, 5.0, 10.0, 5.0, c.w, RGB(255, 255, 255));
+        DrawAntialiasedLine(CPixelTarget(grid, 20, 12), 0.0, 5.0, 10.0, 5.0, c.w, RGB(255, 255, 255));
         const int half = static_cast<int>(c.greyOfLines.size() / 2);
         for (int y = 0; y < 12; ++y) {
             for (int x = 0; x < 20; ++x) {
@@ -82,11 +82,11 @@ TEST(AntialiasedLine, BlendFloorsEachChannelTowardsMinusInfinity) {
 
 TEST(AntialiasedLine, SteepLineScansRowsAndCoincidingEndsDrawNothing) {
     CValueGrid steep(12, 20), transposed(20, 12), dot(8, 8);
-    DrawAntialiasedLine(steep, 12, 20, 5.0, 0.0, 5.0, 10.0, 3.0, RGB(255, 255, 255));
-    DrawAntialiasedLine(transposed, 20, 12, 0.0, 5.0, 10.0, 5.0, 3.0, RGB(255, 255, 255));
+    DrawAntialiasedLine(CPixelTarget(steep, 12, 20), 5.0, 0.0, 5.0, 10.0, 3.0, RGB(255, 255, 255));
+    DrawAntialiasedLine(CPixelTarget(transposed, 20, 12), 0.0, 5.0, 10.0, 5.0, 3.0, RGB(255, 255, 255));
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 12; ++x) ASSERT_EQ(steep.At(x, y), transposed.At(y, x)) << x << ", " << y;
-    DrawAntialiasedLine(dot, 8, 8, 3.5, 3.5, 3.5, 3.5, 3.0, RGB(255, 255, 255));
+    DrawAntialiasedLine(CPixelTarget(dot, 8, 8), 3.5, 3.5, 3.5, 3.5, 3.0, RGB(255, 255, 255));
     EXPECT_EQ(dot.Writes(), 0);
 }
 
@@ -112,7 +112,7 @@ TEST(AntialiasedLine, ClippedScanMatchesTheWholeScan) {
     size_t crossing = 0;
     for (const SLine& l : lines) {
         CValueGrid clipped(53, 41, 0x203040), reference(53, 41, 0x203040);
-        DrawAntialiasedLine(clipped, 53, 41, l.x1, l.y1, l.x2, l.y2, l.w, RGB(250, 10, 130));
+        DrawAntialiasedLine(CPixelTarget(clipped, 53, 41), l.x1, l.y1, l.x2, l.y2, l.w, RGB(250, 10, 130));
         ReferenceAntialiasedLine(reference, l.x1, l.y1, l.x2, l.y2, l.w, RGB(250, 10, 130));
         if (!reference.Changed(0x203040).empty())
             ++crossing;

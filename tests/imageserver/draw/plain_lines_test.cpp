@@ -32,9 +32,9 @@ Pixels Rect(int x0, int y0, int x1, int y1) {
 
 void Draw(CValueGrid& grid, int x1, int y1, int x2, int y2, int pen) {
     if (pen == 1)
-        DrawOnePixelLine(grid, grid.Width(), grid.Height(), x1, y1, x2, y2, kInk);
+        DrawOnePixelLine(CPixelTarget(grid, grid.Width(), grid.Height()), x1, y1, x2, y2, kInk);
     else
-        DrawSquarePenLine(grid, grid.Width(), grid.Height(), x1, y1, x2, y2, pen, kInk);
+        DrawSquarePenLine(CPixelTarget(grid, grid.Width(), grid.Height()), x1, y1, x2, y2, pen, kInk);
 }
 
 TEST(PlainLines, DrawTheirPixels) {

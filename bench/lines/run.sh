@@ -1,0 +1,32 @@
+#!/bin/bash
+# The line benchmark beside its peers: makes one list of segments from one seed, hands it to our
+# lines_bench, to OpenCV (python3-opencv, single-threaded) and to cairo, and prints the times and
+# ratios. Usage: bench/lines/run.sh [BUILD_DIR]   (default: the repository's build folder)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../../build}" && pwd)
+seed=${LINES_SEED:-20261218}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for program in "$build/bin/lines_bench" "$build/bin/lines_cairo_peer"; do
+    if [[ ! -x $program ]]; then
+        echo "missing $program: build the targets lines_bench and lines_cairo_peer first" >&2
+        exit 2
+    fi
+done
+
+/usr/bin/python3 "$here/make_segments.py" "$work" "$seed"
+echo "segments: seed $seed, 100,000 short (8-64 px) and 100,000 long (256-512 px) on 4096 x 4096" >&2
+
+echo "ours..." >&2
+"$build/bin/lines_bench" --segments="$work" --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true --benchmark_out="$work/ours.json" \
+    --benchmark_out_format=json >&2
+echo "OpenCV..." >&2
+/usr/bin/python3 "$here/opencv_lines.py" "$work" > "$work/opencv.txt"
+echo "cairo..." >&2
+"$build/bin/lines_cairo_peer" "$work" > "$work/cairo.txt"
+
+/usr/bin/python3 "$here/compare.py" "$work/ours.json" "$work/opencv.txt" "$work/cairo.txt"
