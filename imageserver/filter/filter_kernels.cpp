@@ -10,63 +10,19 @@ using Out = std::uint8_t* __restrict;
 constexpr int B = kFilterBlock;
 
 // Divisions by the kernels' constant divisors as multiply and shift, exact over each kernel's range
-// of sums (the filter tests compare every kernel with plain division).
-inline unsigned Div9(unsigned v) {
+// of sums (checked for every sum when the constants were chosen; the filter tests compare every
+// kernel with plain division).
+inline unsigned Div9(unsigned v) {  // v <= 9 x 255
     return (v * 1821u) >> 14;
-}  // v <= 9 x 255
-inline unsigned Div25(unsigned v) {
+}
+inline unsigned Div25(unsigned v) {  // v <= 25 x 255
     return (v * 5243u) >> 17;
-}  // v <= 25 x 255
-inline unsigned Div44(unsigned v) {
+}
+inline unsigned Div44(unsigned v) {  // v <= 44 x 255
     return (v * 2979u) >> 17;
-}  // v <= 44 x 255
-inline unsigned Div6(unsigned v) {
+}
+inline unsigned Div6(unsigned v) {  // v < 1536
     return (v * 683u) >> 12;
-}  // v < 1536
-
-template <class Block>
-void ForBlocks(const std::uint8_t* const* rows, std::uint8_t* out, int width, int radius, Block block) {
-    const std::uint8_t* r[5] = {};
-    for (int x0 = 0; x0 < width; x0 += B) {
-        for (int i = 0; i < 2 * radius + 1; ++i) r[i] = rows[i] + x0;
-        block(r, out + x0);
-    }
-}
-
-// The sums of the four edge neighbours (above, left, right, below) and of the four corners.
-#define ORV_EDGES(a, b, c, x) (a[x] + b[x - 1] + b[x + 1] + c[x])
-#define ORV_CORNERS(a, c, x) (a[x - 1] + a[x + 1] + c[x - 1] + c[x + 1])
-
-void GaussBlock3(Row a, Row b, Row c, Out o) {
-    for (int x = 0; x < B; ++x)
-        o[x] = static_cast<std::uint8_t>((ORV_CORNERS(a, c, x) + 2 * ORV_EDGES(a, b, c, x) + 4 * b[x]) >> 4);
-}
-
-void MeanBlock3(Row a, Row b, Row c, Out o) {
-    for (int x = 0; x < B; ++x)
-        o[x] = static_cast<std::uint8_t>(Div9(ORV_CORNERS(a, c, x) + ORV_EDGES(a, b, c, x) + b[x]));
-}
-
-void GaussBlock5(Row a, Row b, Row c, Row d, Row e, Out o) {
-    // Weights by row: 1 1 2 1 1 / 1 2 2 2 1 / 2 2 8 2 2 / 1 2 2 2 1 / 1 1 2 1 1.
-    for (int x = 0; x < B; ++x) {
-        const unsigned outer = a[x - 2] + a[x - 1] + 2u * a[x] + a[x + 1] + a[x + 2] + e[x - 2] + e[x - 1] +
-                               2u * e[x] + e[x + 1] + e[x + 2];
-        const unsigned inner = b[x - 2] + 2u * (b[x - 1] + b[x] + b[x + 1]) + b[x + 2] + d[x - 2] +
-                               2u * (d[x - 1] + d[x] + d[x + 1]) + d[x + 2];
-        const unsigned middle = 2u * (c[x - 2] + c[x - 1] + c[x + 1] + c[x + 2]) + 8u * c[x];
-        o[x] = static_cast<std::uint8_t>(Div44(outer + inner + middle));
-    }
-}
-
-void MeanBlock5(const std::uint8_t* const* r, Out o) {
-    // Column sums first, then five neighbouring columns.
-    unsigned columns[B + 4];
-    Row a = r[0], b = r[1], c = r[2], d = r[3], e = r[4];
-    for (int i = 0; i < B + 4; ++i) columns[i] = a[i - 2] + b[i - 2] + c[i - 2] + d[i - 2] + e[i - 2];
-    for (int x = 0; x < B; ++x)
-        o[x] = static_cast<std::uint8_t>(
-            Div25(columns[x] + columns[x + 1] + columns[x + 2] + columns[x + 3] + columns[x + 4]));
 }
 
 inline std::uint8_t Min(std::uint8_t a, std::uint8_t b) {
@@ -79,103 +35,163 @@ inline std::uint8_t Median3Of(std::uint8_t a, std::uint8_t b, std::uint8_t c) {
     return Max(Min(a, b), Min(Max(a, b), c));
 }
 
-// The median of nine: sort each column of three; the median is the median of the largest low, the
-// median of the middles and the smallest high.
-void MedianBlock3(Row a, Row b, Row c, Out o) {
-    constexpr int N = B + 16;  // a whole number of vectors, two of them the neighbours needed
-    std::uint8_t lo[N], mid[N], hi[N];
-    for (int i = 0; i < N; ++i) {
-        const std::uint8_t p = a[i - 1], q = b[i - 1], s = c[i - 1];
-        const std::uint8_t mn = Min(p, q), mx = Max(p, q);
-        lo[i] = Min(mn, s);
-        hi[i] = Max(mx, s);
-        mid[i] = Max(mn, Min(mx, s));
-    }
-    for (int x = 0; x < B; ++x) {
-        const std::uint8_t maxLo = Max(Max(lo[x], lo[x + 1]), lo[x + 2]);
-        const std::uint8_t minHi = Min(Min(hi[x], hi[x + 1]), hi[x + 2]);
-        o[x] = Median3Of(maxLo, Median3Of(mid[x], mid[x + 1], mid[x + 2]), minHi);
-    }
-}
+// The kernels of one pixel step S: neighbours left and right lie S bytes away.
+template <int S>
+struct Kernels {
+    // The sums of the four edge neighbours (above, left, right, below) and of the four corners.
+#define ORV_EDGES(a, b, c, x) (a[x] + b[x - S] + b[x + S] + c[x])
+#define ORV_CORNERS(a, c, x) (a[x - S] + a[x + S] + c[x - S] + c[x + S])
 
-// The 13th smallest of the 25 values.
-void Median5(const std::uint8_t* const* r, std::uint8_t* out, int width) {
-    for (int x = 0; x < width; ++x) {
-        std::uint8_t v[25];
-        int k = 0;
-        for (int dy = 0; dy < 5; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) v[k++] = r[dy][x + dx];
+    static void Gauss3(const std::uint8_t* const* r, Out o) {
+        Row a = r[0], b = r[1], c = r[2];
+        for (int x = 0; x < B; ++x)
+            o[x] =
+                static_cast<std::uint8_t>((ORV_CORNERS(a, c, x) + 2 * ORV_EDGES(a, b, c, x) + 4 * b[x]) >> 4);
+    }
+
+    static void Mean3(const std::uint8_t* const* r, Out o) {
+        Row a = r[0], b = r[1], c = r[2];
+        for (int x = 0; x < B; ++x)
+            o[x] = static_cast<std::uint8_t>(Div9(ORV_CORNERS(a, c, x) + ORV_EDGES(a, b, c, x) + b[x]));
+    }
+
+    static void SharpenSoft4(const std::uint8_t* const* r, Out o) {
+        Row a = r[0], b = r[1], c = r[2];
+        for (int x = 0; x < B; ++x) {
+            const int v = 10 * b[x] - static_cast<int>(ORV_EDGES(a, b, c, x));
+            o[x] = static_cast<std::uint8_t>(v < 0 ? 0 : v >= 1536 ? 255 : Div6(static_cast<unsigned>(v)));
         }
-        std::nth_element(v, v + 12, v + 25);
-        out[x] = v[12];
+    }
+
+    static void SharpenSoft8(const std::uint8_t* const* r, Out o) {
+        Row a = r[0], b = r[1], c = r[2];
+        for (int x = 0; x < B; ++x) {
+            const int v = 12 * b[x] - static_cast<int>(ORV_EDGES(a, b, c, x) + ORV_CORNERS(a, c, x));
+            o[x] = static_cast<std::uint8_t>(v >> 2);
+        }
+    }
+
+    static void Sharpen4(const std::uint8_t* const* r, Out o) {
+        Row a = r[0], b = r[1], c = r[2];
+        for (int x = 0; x < B; ++x) o[x] = static_cast<std::uint8_t>(5u * b[x] - ORV_EDGES(a, b, c, x));
+    }
+
+    static void Sharpen8(const std::uint8_t* const* r, Out o) {
+        Row a = r[0], b = r[1], c = r[2];
+        for (int x = 0; x < B; ++x)
+            o[x] = static_cast<std::uint8_t>(9u * b[x] - ORV_EDGES(a, b, c, x) - ORV_CORNERS(a, c, x));
+    }
+#undef ORV_EDGES
+#undef ORV_CORNERS
+
+    // The median of nine: sort each column of three; the median is the median of the largest low,
+    // the median of the middles and the smallest high.
+    static void Median3(const std::uint8_t* const* r, Out o) {
+        constexpr int N = B + 16;  // a whole number of vectors, covering the neighbours S bytes away
+        static_assert(2 * S <= 16);
+        Row a = r[0], b = r[1], c = r[2];
+        std::uint8_t lo[N], mid[N], hi[N];
+        for (int i = 0; i < N; ++i) {
+            const std::uint8_t p = a[i - S], q = b[i - S], s = c[i - S];
+            const std::uint8_t mn = Min(p, q), mx = Max(p, q);
+            lo[i] = Min(mn, s);
+            hi[i] = Max(mx, s);
+            mid[i] = Max(mn, Min(mx, s));
+        }
+        for (int x = 0; x < B; ++x) {
+            const std::uint8_t maxLo = Max(Max(lo[x], lo[x + S]), lo[x + 2 * S]);
+            const std::uint8_t minHi = Min(Min(hi[x], hi[x + S]), hi[x + 2 * S]);
+            o[x] = Median3Of(maxLo, Median3Of(mid[x], mid[x + S], mid[x + 2 * S]), minHi);
+        }
+    }
+
+    static void Gauss5(const std::uint8_t* const* r, Out o) {
+        // Weights by row: 1 1 2 1 1 / 1 2 2 2 1 / 2 2 8 2 2 / 1 2 2 2 1 / 1 1 2 1 1.
+        Row a = r[0], b = r[1], c = r[2], d = r[3], e = r[4];
+        for (int x = 0; x < B; ++x) {
+            const unsigned outer = a[x - 2 * S] + a[x - S] + 2u * a[x] + a[x + S] + a[x + 2 * S] +
+                                   e[x - 2 * S] + e[x - S] + 2u * e[x] + e[x + S] + e[x + 2 * S];
+            const unsigned inner = b[x - 2 * S] + 2u * (b[x - S] + b[x] + b[x + S]) + b[x + 2 * S] +
+                                   d[x - 2 * S] + 2u * (d[x - S] + d[x] + d[x + S]) + d[x + 2 * S];
+            const unsigned middle = 2u * (c[x - 2 * S] + c[x - S] + c[x + S] + c[x + 2 * S]) + 8u * c[x];
+            o[x] = static_cast<std::uint8_t>(Div44(outer + inner + middle));
+        }
+    }
+
+    static void Mean5(const std::uint8_t* const* r, Out o) {
+        // Column sums first, then five neighbouring columns.
+        unsigned columns[B + 4 * S];
+        Row a = r[0], b = r[1], c = r[2], d = r[3], e = r[4];
+        for (int i = 0; i < B + 4 * S; ++i)
+            columns[i] = a[i - 2 * S] + b[i - 2 * S] + c[i - 2 * S] + d[i - 2 * S] + e[i - 2 * S];
+        for (int x = 0; x < B; ++x) {
+            o[x] = static_cast<std::uint8_t>(Div25(columns[x] + columns[x + S] + columns[x + 2 * S] +
+                                                   columns[x + 3 * S] + columns[x + 4 * S]));
+        }
+    }
+
+    // The 13th smallest of the 25 values.
+    static void Median5(const std::uint8_t* const* r, Out o) {
+        for (int x = 0; x < B; ++x) {
+            std::uint8_t v[25];
+            int k = 0;
+            for (int dy = 0; dy < 5; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) v[k++] = r[dy][x + dx * S];
+            }
+            std::nth_element(v, v + 12, v + 25);
+            o[x] = v[12];
+        }
+    }
+};
+
+template <void (*Block)(const std::uint8_t* const*, Out), int Radius>
+void ForBlocks(const std::uint8_t* const* rows, std::uint8_t* out, int bytes) {
+    const std::uint8_t* r[2 * Radius + 1];
+    for (int x0 = 0; x0 < bytes; x0 += B) {
+        for (int i = 0; i < 2 * Radius + 1; ++i) r[i] = rows[i] + x0;
+        Block(r, out + x0);
     }
 }
 
-void SharpenSoftBlock4(Row a, Row b, Row c, Out o) {
-    for (int x = 0; x < B; ++x) {
-        const int v = 10 * b[x] - static_cast<int>(ORV_EDGES(a, b, c, x));
-        o[x] = static_cast<std::uint8_t>(v < 0 ? 0 : v >= 1536 ? 255 : Div6(static_cast<unsigned>(v)));
+template <int S>
+FilterRowKernel KernelOfStep(FilterKind kind) {
+    using K = Kernels<S>;
+    switch (kind) {
+        case FilterKind::BlurGauss3:
+            return ForBlocks<K::Gauss3, 1>;
+        case FilterKind::BlurMean3:
+            return ForBlocks<K::Mean3, 1>;
+        case FilterKind::BlurGauss5:
+            return ForBlocks<K::Gauss5, 2>;
+        case FilterKind::BlurMean5:
+            return ForBlocks<K::Mean5, 2>;
+        case FilterKind::Median3:
+            return ForBlocks<K::Median3, 1>;
+        case FilterKind::Median5:
+            return ForBlocks<K::Median5, 2>;
+        case FilterKind::SharpenSoft4:
+            return ForBlocks<K::SharpenSoft4, 1>;
+        case FilterKind::SharpenSoft8:
+            return ForBlocks<K::SharpenSoft8, 1>;
+        case FilterKind::Sharpen4:
+            return ForBlocks<K::Sharpen4, 1>;
+        case FilterKind::Sharpen8:
+            return ForBlocks<K::Sharpen8, 1>;
     }
-}
-
-void SharpenSoftBlock8(Row a, Row b, Row c, Out o) {
-    for (int x = 0; x < B; ++x) {
-        const int v = 12 * b[x] - static_cast<int>(ORV_EDGES(a, b, c, x) + ORV_CORNERS(a, c, x));
-        o[x] = static_cast<std::uint8_t>(v >> 2);
-    }
-}
-
-void SharpenBlock4(Row a, Row b, Row c, Out o) {
-    for (int x = 0; x < B; ++x) o[x] = static_cast<std::uint8_t>(5u * b[x] - ORV_EDGES(a, b, c, x));
-}
-
-void SharpenBlock8(Row a, Row b, Row c, Out o) {
-    for (int x = 0; x < B; ++x)
-        o[x] = static_cast<std::uint8_t>(9u * b[x] - ORV_EDGES(a, b, c, x) - ORV_CORNERS(a, c, x));
-}
-
-template <void (*Block)(Row, Row, Row, Out)>
-void Run3(const std::uint8_t* const* rows, std::uint8_t* out, int width) {
-    ForBlocks(rows, out, width, 1,
-              [](const std::uint8_t* const* r, std::uint8_t* o) { Block(r[0], r[1], r[2], o); });
-}
-
-void BlurGauss5(const std::uint8_t* const* rows, std::uint8_t* out, int width) {
-    ForBlocks(rows, out, width, 2, [](const std::uint8_t* const* r, std::uint8_t* o) {
-        GaussBlock5(r[0], r[1], r[2], r[3], r[4], o);
-    });
-}
-
-void BlurMean5(const std::uint8_t* const* rows, std::uint8_t* out, int width) {
-    ForBlocks(rows, out, width, 2, [](const std::uint8_t* const* r, std::uint8_t* o) { MeanBlock5(r, o); });
+    return ForBlocks<K::Gauss3, 1>;
 }
 
 }  // namespace
 
-FilterRowKernel KernelOf(FilterKind kind) {
-    switch (kind) {
-        case FilterKind::BlurGauss3:
-            return Run3<GaussBlock3>;
-        case FilterKind::BlurMean3:
-            return Run3<MeanBlock3>;
-        case FilterKind::BlurGauss5:
-            return BlurGauss5;
-        case FilterKind::BlurMean5:
-            return BlurMean5;
-        case FilterKind::Median3:
-            return Run3<MedianBlock3>;
-        case FilterKind::Median5:
-            return Median5;
-        case FilterKind::SharpenSoft4:
-            return Run3<SharpenSoftBlock4>;
-        case FilterKind::SharpenSoft8:
-            return Run3<SharpenSoftBlock8>;
-        case FilterKind::Sharpen4:
-            return Run3<SharpenBlock4>;
-        case FilterKind::Sharpen8:
-            return Run3<SharpenBlock8>;
+FilterRowKernel KernelOf(FilterKind kind, int step) {
+    switch (step) {
+        case 3:
+            return KernelOfStep<3>(kind);
+        case 4:
+            return KernelOfStep<4>(kind);
+        default:
+            return KernelOfStep<1>(kind);
     }
-    return Run3<GaussBlock3>;
 }
 
 }  // namespace orv

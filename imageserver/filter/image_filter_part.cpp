@@ -1,23 +1,76 @@
 #include "imageserver/filter/image_filter_part.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <new>
+#include <vector>
 
 #include "imageserver/core/orv_dib.h"
 #include "imageserver/mask/colour_lines.h"
 #include "imageserver/mask/image_access.h"
 
+namespace {
+
+// The picture's lines for the filter: 24- and 32-bit rows filtered as they are stored (interleaved
+// blue, green, red), other depths as channel rows of their colours through IImageValues.
+class CImageFilterLines final : public orv::FilterLines {
+  public:
+    CImageFilterLines(const CDibState& state, CColourLines& colours) : m_state(state), m_colours(colours) {}
+
+    orv::FilterLayout Layout() const {
+        const int step = m_state.BitCount() / 8;
+        return step == 3 || step == 4 ? orv::FilterLayout{1, step} : orv::kChannelRows;
+    }
+
+    void Read(int line, std::uint8_t* const* rows) override {
+        const int width = m_state.Width();
+        const orv::FilterLayout layout = Layout();
+        if (layout.planes == 1) {
+            std::memcpy(rows[0], m_state.Line(line), static_cast<std::size_t>(width) * layout.step);
+            return;
+        }
+        const COLORREF* c = m_colours.Read(line);
+        for (int x = 0; x < width; ++x) {
+            rows[0][x] = GetRValue(c[x]);
+            rows[1][x] = GetGValue(c[x]);
+            rows[2][x] = GetBValue(c[x]);
+        }
+    }
+
+    void Write(int line, const std::uint8_t* const* rows) override {
+        const int width = m_state.Width();
+        const orv::FilterLayout layout = Layout();
+        if (layout.planes == 1) {
+            BYTE* p = m_state.Line(line);
+            std::memcpy(p, rows[0], static_cast<std::size_t>(width) * layout.step);
+            if (layout.step == 4) {
+                for (int x = 0; x < width; ++x) p[4 * x + 3] = 0;  // a colour's value has a top byte of 0
+            }
+            return;
+        }
+        m_row.resize(static_cast<std::size_t>(width));
+        for (int x = 0; x < width; ++x)
+            m_row[static_cast<std::size_t>(x)] = RGB(rows[0][x], rows[1][x], rows[2][x]);
+        m_colours.Write(line, m_row.data());
+    }
+
+  private:
+    const CDibState& m_state;
+    CColourLines& m_colours;
+    std::vector<COLORREF> m_row;
+};
+
+}  // namespace
+
 HRESULT CImageFilterPart::Run(orv::FilterKind kind) {
     const CDibState& state = Dib().State();
     if (state.IsEmpty())
         return IMG_E_EMPTY;
-    const int width = state.Width();
     try {
-        CColourLines lines(Dib().Image(), Dib().Values(), width);
-        orv::FilterPicture(
-            kind, width, state.Height(),
-            [&](int y, COLORREF* colours) { std::copy_n(lines.Read(y), width, colours); },
-            [&](int y, const COLORREF* colours) { lines.Write(y, colours); });
+        CColourLines colours(Dib().Image(), Dib().Values(), state.Width());
+        CImageFilterLines lines(state, colours);
+        orv::FilterPicture(kind, state.Width(), state.Height(), lines.Layout(), lines);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "imageserver/filter/filter_kernels.h"
@@ -21,35 +22,104 @@ int FilterRadius(FilterKind kind) {
 
 namespace {
 
-// One picture line split into three channel rows, each padded on both sides by the edge pixel and
+// One picture line in its layout, each row padded on both sides by copies of the edge pixel and
 // with room on the right for the kernels' whole blocks.
-class PlanarLine {
+class PaddedLine {
   public:
-    PlanarLine(int width, int pad)
-        : m_width(width),
-          m_pad(pad),
-          m_span(FilterRowSpan(width) + kFilterSlack + 2 * pad),
-          m_bytes(3 * static_cast<std::size_t>(m_span), 0) {}
+    PaddedLine(int width, int radius, FilterLayout layout)
+        : m_layout(layout),
+          m_bytes(width * layout.step),
+          m_pad(radius * layout.step),
+          m_span(FilterRowSpan(m_bytes) + kFilterSlack + 2 * m_pad),
+          m_data(static_cast<std::size_t>(layout.planes) * m_span, 0) {}
 
-    void Load(const COLORREF* colours) {
-        for (int ch = 0; ch < 3; ++ch) {
-            std::uint8_t* row = Channel(ch);
-            const int shift = 8 * ch;
-            for (int x = 0; x < m_width; ++x) row[x] = static_cast<std::uint8_t>(colours[x] >> shift);
-            for (int p = 1; p <= m_pad; ++p) {
-                row[-p] = row[0];
-                row[m_width - 1 + p] = row[m_width - 1];
+    void Load(int line, FilterLines& lines) {
+        std::uint8_t* rows[3] = {Row(0), m_layout.planes > 1 ? Row(1) : nullptr,
+                                 m_layout.planes > 2 ? Row(2) : nullptr};
+        lines.Read(line, rows);
+        const int step = m_layout.step;
+        for (int p = 0; p < m_layout.planes; ++p) {
+            std::uint8_t* row = Row(p);
+            for (int i = 1; i * step <= m_pad; ++i) {
+                std::memcpy(row - i * step, row, static_cast<std::size_t>(step));
+                std::memcpy(row + m_bytes - step + i * step, row + m_bytes - step,
+                            static_cast<std::size_t>(step));
             }
         }
     }
 
-    std::uint8_t* Channel(int ch) { return m_bytes.data() + static_cast<std::size_t>(ch) * m_span + m_pad; }
+    std::uint8_t* Row(int plane) { return m_data.data() + static_cast<std::size_t>(plane) * m_span + m_pad; }
 
   private:
-    int m_width;
+    FilterLayout m_layout;
+    int m_bytes;
     int m_pad;
     int m_span;
-    std::vector<std::uint8_t> m_bytes;
+    std::vector<std::uint8_t> m_data;
+};
+
+}  // namespace
+
+void FilterPicture(FilterKind kind, int width, int height, FilterLayout layout, FilterLines& lines) {
+    if (width <= 0 || height <= 0)
+        return;
+    const int radius = FilterRadius(kind);
+    const int window = 2 * radius + 1;
+    const int bytes = width * layout.step;
+    const FilterRowKernel kernel = KernelOf(kind, layout.step);
+    std::vector<PaddedLine> ring(static_cast<std::size_t>(window), PaddedLine(width, radius, layout));
+    const std::size_t span = static_cast<std::size_t>(FilterRowSpan(bytes));
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(layout.planes) * span);
+    int loaded = -1;  // the last line read so far
+    for (int y = 0; y < height; ++y) {
+        const int needed = std::min(y + radius, height - 1);
+        while (loaded < needed) {
+            ++loaded;
+            ring[static_cast<std::size_t>(loaded % window)].Load(loaded, lines);
+        }
+        const std::uint8_t* results[3] = {};
+        for (int p = 0; p < layout.planes; ++p) {
+            const std::uint8_t* rows[5];
+            for (int dy = -radius; dy <= radius; ++dy) {
+                const int line = std::clamp(y + dy, 0, height - 1);
+                rows[dy + radius] = ring[static_cast<std::size_t>(line % window)].Row(p);
+            }
+            kernel(rows, out.data() + static_cast<std::size_t>(p) * span, bytes);
+            results[p] = out.data() + static_cast<std::size_t>(p) * span;
+        }
+        lines.Write(y, results);
+    }
+}
+
+namespace {
+
+// Lines of colours split into and joined from channel rows.
+class ColourFilterLines final : public FilterLines {
+  public:
+    ColourFilterLines(int width, const ReadFilterLine& read, const WriteFilterLine& write)
+        : m_colours(static_cast<std::size_t>(width)), m_read(read), m_write(write) {}
+
+    void Read(int line, std::uint8_t* const* rows) override {
+        m_read(line, m_colours.data());
+        for (std::size_t x = 0; x < m_colours.size(); ++x) {
+            rows[0][x] = static_cast<std::uint8_t>(m_colours[x]);
+            rows[1][x] = static_cast<std::uint8_t>(m_colours[x] >> 8);
+            rows[2][x] = static_cast<std::uint8_t>(m_colours[x] >> 16);
+        }
+    }
+
+    void Write(int line, const std::uint8_t* const* rows) override {
+        for (std::size_t x = 0; x < m_colours.size(); ++x) {
+            m_colours[x] = static_cast<COLORREF>(rows[0][x]) | static_cast<COLORREF>(rows[1][x]) << 8 |
+                           static_cast<COLORREF>(rows[2][x]) << 16;
+        }
+        m_write(line, m_colours.data());
+    }
+
+  private:
+    std::vector<COLORREF> m_colours;
+    const ReadFilterLine& m_read;
+    const WriteFilterLine& m_write;
 };
 
 }  // namespace
@@ -58,38 +128,8 @@ void FilterPicture(FilterKind kind, int width, int height, const ReadFilterLine&
                    const WriteFilterLine& write) {
     if (width <= 0 || height <= 0)
         return;
-    const int radius = FilterRadius(kind);
-    const int window = 2 * radius + 1;
-    const FilterRowKernel kernel = KernelOf(kind);
-    std::vector<PlanarLine> ring(static_cast<std::size_t>(window), PlanarLine(width, radius));
-    std::vector<COLORREF> colours(static_cast<std::size_t>(width));
-    const std::size_t span = static_cast<std::size_t>(FilterRowSpan(width));
-    std::vector<std::uint8_t> out(3 * span);
-    int loaded = -1;  // the last line read so far
-    for (int y = 0; y < height; ++y) {
-        const int needed = std::min(y + radius, height - 1);
-        while (loaded < needed) {
-            ++loaded;
-            read(loaded, colours.data());
-            ring[static_cast<std::size_t>(loaded % window)].Load(colours.data());
-        }
-        for (int ch = 0; ch < 3; ++ch) {
-            const std::uint8_t* rows[5];
-            for (int dy = -radius; dy <= radius; ++dy) {
-                const int line = std::clamp(y + dy, 0, height - 1);
-                rows[dy + radius] = ring[static_cast<std::size_t>(line % window)].Channel(ch);
-            }
-            kernel(rows, out.data() + static_cast<std::size_t>(ch) * span, width);
-        }
-        const std::uint8_t* r = out.data();
-        const std::uint8_t* g = r + span;
-        const std::uint8_t* b = g + span;
-        for (int x = 0; x < width; ++x) {
-            colours[x] = static_cast<COLORREF>(r[x]) | static_cast<COLORREF>(g[x]) << 8 |
-                         static_cast<COLORREF>(b[x]) << 16;
-        }
-        write(y, colours.data());
-    }
+    ColourFilterLines lines(width, read, write);
+    FilterPicture(kind, width, height, kChannelRows, lines);
 }
 
 }  // namespace orv

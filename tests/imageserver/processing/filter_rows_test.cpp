@@ -106,6 +106,61 @@ TEST(NeighbourhoodFilter, EveryKernelMatchesItsDefinitionOnNoise) {
     }
 }
 
+// A picture stored as interleaved bytes, step bytes per pixel (channels red, green, blue at bytes
+// 2, 1, 0 and a fourth byte for step 4), read and written in the interleaved layout.
+class InterleavedLines final : public FilterLines {
+  public:
+    InterleavedLines(const Picture& picture, int step)
+        : m_step(step), m_width(static_cast<int>(picture[0].size())) {
+        for (const auto& line : picture) {
+            std::vector<std::uint8_t> bytes;
+            for (COLORREF c : line) {
+                bytes.insert(bytes.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
+                if (step == 4)
+                    bytes.push_back(GetRValue(c) ^ GetBValue(c));
+            }
+            m_lines.push_back(bytes);
+        }
+    }
+    void Read(int line, std::uint8_t* const* rows) override {
+        std::copy(m_lines[line].begin(), m_lines[line].end(), rows[0]);
+    }
+    void Write(int line, const std::uint8_t* const* rows) override {
+        std::copy(rows[0], rows[0] + m_lines[line].size(), m_lines[line].begin());
+    }
+    Picture Colours() const {
+        Picture out;
+        for (const auto& bytes : m_lines) {
+            std::vector<COLORREF> line;
+            for (int x = 0; x < m_width; ++x)
+                line.push_back(RGB(bytes[m_step * x + 2], bytes[m_step * x + 1], bytes[m_step * x]));
+            out.push_back(line);
+        }
+        return out;
+    }
+
+  private:
+    int m_step, m_width;
+    std::vector<std::vector<std::uint8_t>> m_lines;
+};
+
+TEST(NeighbourhoodFilter, InterleavedPixelsFilterLikeChannelRows) {
+    std::mt19937 random(11);
+    for (const auto& [w, h] : {std::pair{70, 4}, std::pair{1, 3}, std::pair{5, 6}}) {
+        Picture noise(static_cast<std::size_t>(h), std::vector<COLORREF>(static_cast<std::size_t>(w)));
+        for (auto& row : noise) {
+            for (auto& c : row) c = random() & 0xFFFFFF;
+        }
+        for (FilterKind kind : kAll) {
+            for (int step : {3, 4}) {
+                InterleavedLines lines(noise, step);
+                FilterPicture(kind, w, h, FilterLayout{1, step}, lines);
+                EXPECT_EQ(lines.Colours(), Filter(kind, noise)) << static_cast<int>(kind) << " step " << step;
+            }
+        }
+    }
+}
+
 TEST(NeighbourhoodFilter, OneColourStaysUnderEveryKernel) {
     const Picture flat(6, std::vector<COLORREF>(6, RGB(12, 200, 255)));
     for (FilterKind kind : kAll) EXPECT_EQ(Filter(kind, flat), flat) << static_cast<int>(kind);
