@@ -1,9 +1,8 @@
 // The plane turtle: a position and a unit heading, y up, one unit per step.
 #pragma once
 
-#include <vector>
-
 #include "engine/geometry2.h"
+#include "engine/turtle_groups.h"
 
 enum class PlaneCommand {
     kLine,     // F: moved, and the move is a line
@@ -37,34 +36,20 @@ inline PlaneCommand PlaneStep(char c, Vec2& position, Vec2& heading, double turn
     }
 }
 
-// The state a turtle pass carries, and the states saved at its open brackets. The saved states live
-// outside the turtle, so the turtle's own address never leaves the walk.
-class CPlaneTurtle {
+struct CPlaneState {
+    Vec2 position;
+    Vec2 heading;
+};
+
+// The plane turtle's state and its groups, with the turn angle's cosine and sine.
+class CPlaneTurtle : public CTurtleGroups<CPlaneState> {
   public:
-    struct State {
-        Vec2 position;
-        Vec2 heading;
-    };
-    using SavedStates = std::vector<State>;
+    using State = CPlaneState;
 
     CPlaneTurtle(Vec2 position, Vec2 heading, double turnCos, double turnSin, SavedStates& saved)
-        : m_state{position, heading}, m_cos(turnCos), m_sin(turnSin), m_saved(saved) {}
-
-    void EnterGroup() {
-        // A copy, so that no reference into the turtle reaches the vector's out-of-line growth.
-        const State copy = m_state;
-        m_saved.push_back(copy);
-    }
-    void LeaveGroup() {
-        m_state = m_saved.back();
-        m_saved.pop_back();
-    }
+        : CTurtleGroups({position, heading}, saved), m_cos(turnCos), m_sin(turnSin) {}
 
   protected:
-    State m_state;
     const double m_cos;
     const double m_sin;
-
-  private:
-    SavedStates& m_saved;
 };

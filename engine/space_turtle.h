@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "engine/geometry3.h"
+#include "engine/turtle_groups.h"
 
 enum class SpaceCommand {
     kBranch,   // F: moved, and the move is a branch
@@ -51,31 +51,21 @@ inline SpaceCommand SpaceStep(char c, Vec3& position, Affine3& frame, const CSpa
     }
 }
 
-// The state a branch pass carries, and the states saved at its open brackets (outside the turtle,
-// as for the plane turtle). Its passes act on one command per plan: the records they write cost far
-// more than the walk.
-class CSpaceTurtle {
+struct CSpaceState {
+    Vec3 position;
+    Affine3 frame;
+};
+
+// The branch turtle's state and its groups. Its passes act on one command per plan: the records
+// they write cost far more than the walk.
+class CSpaceTurtle : public CTurtleGroups<CSpaceState> {
   public:
     static constexpr std::size_t kPlanAhead = 1;
-
-    struct State {
-        Vec3 position;
-        Affine3 frame;
-    };
-    using SavedStates = std::vector<State>;
+    using State = CSpaceState;
 
     CSpaceTurtle(Vec3 position, const Affine3& frame, const CSpaceAngles& angles, SavedStates& saved)
-        : m_state{position, frame}, m_angles(angles), m_saved(saved) {}
+        : CTurtleGroups({position, frame}, saved), m_angles(angles) {}
 
-    void EnterGroup() {
-        // A copy, so that no reference into the turtle reaches the vector's out-of-line growth.
-        const State copy = m_state;
-        m_saved.push_back(copy);
-    }
-    void LeaveGroup() {
-        m_state = m_saved.back();
-        m_saved.pop_back();
-    }
     void StopAfter(std::size_t) {}
 
   protected:
@@ -85,9 +75,6 @@ class CSpaceTurtle {
         return command == SpaceCommand::kInvalid ? 0 : 1;
     }
 
-    State m_state;
-
   private:
     CSpaceAngles m_angles;
-    SavedStates& m_saved;
 };
