@@ -114,25 +114,25 @@ TEST(BuildPicture, FailsForExpansionOverTheLimitInvalidScriptsAndZeroDenominator
     EXPECT_EQ(Build(doubling(19)).result, kBuildDone);
     EXPECT_EQ(Build(doubling(20)).result, kBuildFailed);
 
+    // A zero denominator fails before anything is expanded, so no progress phase opens.
     const struct {
         const char* what;
         void (*change)(CPictureSettings&);
         std::int32_t result;
+        std::size_t phases;
     } cases[] = {
-        {"unknown command", [](CPictureSettings& s) { s.m_strAxiom = "F?F"; }, kBuildFailed},
-        {"unmatched bracket", [](CPictureSettings& s) { s.m_strAxiom = "F[F"; }, kBuildFailed},
-        {"angle Dev 0", [](CPictureSettings& s) { s.m_nAngleDev = 0; }, kBuildFailed},
-        {"turn Dev 0", [](CPictureSettings& s) { s.m_nTurnDev = 0; }, kBuildFailed},
-        {"bend Dev 0 only matters to scenes", [](CPictureSettings& s) { s.m_nBendDev = 0; }, kBuildDone},
+        {"unknown command", [](CPictureSettings& s) { s.m_strAxiom = "F?F"; }, kBuildFailed, 1},
+        {"unmatched bracket", [](CPictureSettings& s) { s.m_strAxiom = "F[F"; }, kBuildFailed, 1},
+        {"angle Dev 0", [](CPictureSettings& s) { s.m_nAngleDev = 0; }, kBuildFailed, 0},
+        {"turn Dev 0", [](CPictureSettings& s) { s.m_nTurnDev = 0; }, kBuildFailed, 0},
+        {"bend Dev 0 only matters to scenes", [](CPictureSettings& s) { s.m_nBendDev = 0; }, kBuildDone, 2},
     };
     for (const auto& c : cases) {
         CPictureSettings s = Triangle();
         c.change(s);
         const Build build(s);
         EXPECT_EQ(build.result, c.result) << c.what;
-        if (c.result == kBuildFailed && std::string(c.what).find("Dev") != std::string::npos) {
-            EXPECT_TRUE(build.task.phases.empty()) << c.what;
-        }
+        EXPECT_EQ(build.task.phases.size(), c.phases) << c.what;
     }
 }
 
