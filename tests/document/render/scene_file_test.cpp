@@ -1,6 +1,7 @@
 // The VRML build: the scene's exact text, its file name, the compressed variant and its failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
