@@ -16,9 +16,8 @@ std::uint32_t NextBuildNumber() {
     return last.fetch_add(1) + 1;
 }
 
-// A count is looked at by the clock only every this many checkpoints, and a new progress notification
-// is queued at most once per interval: enough for a smooth bar, few enough to cost next to nothing.
-constexpr std::uint32_t kCountsPerClockLook = 64;
+// A new progress notification is queued at most once per interval: enough for a smooth bar, few
+// enough to cost next to nothing.
 constexpr auto kProgressInterval = std::chrono::milliseconds(2);
 
 }  // namespace
@@ -64,12 +63,12 @@ bool CBuildThread::Start(QObject* window) {
 }
 
 void CBuildThread::ThreadProc(std::uint32_t build) {
-    m_pOpenSlot.reset();
-    m_bHolding = false;
-    m_nSinceClock = 0;
+    m_hot.openSlot.reset();
+    m_hot.holding = false;
+    m_hot.sinceClock = 0;
     const std::int32_t result = m_owner.Run();
     FlushProgress();
-    m_pOpenSlot.reset();
+    m_hot.openSlot.reset();
     Post(build, CBuildNotification::kDone, result);
     std::lock_guard signalGuard(m_signalLock);
     m_bWorkerEnded = true;
@@ -88,50 +87,44 @@ void CBuildThread::Post(std::uint32_t build, int kind, std::int32_t value,
 }
 
 void CBuildThread::FlushProgress() {
-    if (!m_bHolding)
+    if (!m_hot.holding)
         return;
-    m_bHolding = false;
-    if (m_pOpenSlot && m_pOpenSlot->Raise(m_nHeldCount))
+    m_hot.holding = false;
+    if (m_hot.openSlot && m_hot.openSlot->Raise(m_hot.heldCount))
         return;
-    m_pOpenSlot = std::make_shared<CProgressSlot>(m_nHeldCount);
-    m_lastPost = std::chrono::steady_clock::now();
-    Post(m_nBuild.load(), CBuildNotification::kProgress, 0, m_pOpenSlot);
+    m_hot.openSlot = std::make_shared<CProgressSlot>(m_hot.heldCount);
+    m_hot.lastPost = std::chrono::steady_clock::now();
+    Post(m_nBuild.load(), CBuildNotification::kProgress, 0, m_hot.openSlot);
 }
 
 void CBuildThread::PostProgress(std::int32_t count) {
-    if (count < 0 || !m_bCoalesce.load(std::memory_order_relaxed)) {
+    if (count < 0 || !m_hot.coalesce) {
         // The counts of the ending phase go first; then the phase start closes their notification.
         FlushProgress();
-        m_pOpenSlot.reset();
+        m_hot.openSlot.reset();
         Post(m_nBuild.load(), CBuildNotification::kProgress, count);
         return;
     }
-    m_nHeldCount = count;
-    m_bHolding = true;
-    if (++m_nSinceClock < kCountsPerClockLook)
-        return;
-    m_nSinceClock = 0;
-    if (m_pOpenSlot && m_pOpenSlot->Raise(count)) {
-        m_bHolding = false;
+    m_hot.heldCount = count;
+    m_hot.holding = true;
+    m_hot.sinceClock = 0;
+    if (m_hot.openSlot && m_hot.openSlot->Raise(count)) {
+        m_hot.holding = false;
         return;
     }
-    if (std::chrono::steady_clock::now() - m_lastPost >= kProgressInterval)
+    if (std::chrono::steady_clock::now() - m_hot.lastPost >= kProgressInterval)
         FlushProgress();
 }
 
-bool CBuildThread::Checkpoint(std::int32_t count) {
-    if (!m_bRun.load(std::memory_order_acquire)) {
-        std::unique_lock signalGuard(m_signalLock);
-        // Acknowledged on every wake-up that finds the build paused: a Resume followed at once by
-        // another Pause may come before this thread runs again, and that Pause waits for its own.
-        while (!m_bRun) {
-            m_bPauseAck = true;
-            m_signal.notify_all();
-            m_signal.wait(signalGuard);
-        }
+void CBuildThread::WaitWhilePaused() {
+    std::unique_lock signalGuard(m_signalLock);
+    // Acknowledged on every wake-up that finds the build paused: a Resume followed at once by another
+    // Pause may come before this thread runs again, and that Pause waits for its own.
+    while (!m_hot.run) {
+        m_bPauseAck = true;
+        m_signal.notify_all();
+        m_signal.wait(signalGuard);
     }
-    PostProgress(count);
-    return !m_bBreak.load(std::memory_order_acquire);
 }
 
 void CBuildThread::Pause() {
@@ -141,7 +134,7 @@ void CBuildThread::Pause() {
             return;
         std::lock_guard signalGuard(m_signalLock);
         m_bPauseAck = false;
-        m_bRun = false;
+        m_hot.run = false;
     }
     std::unique_lock signalGuard(m_signalLock);
     m_signal.wait(signalGuard, [this] { return m_bPauseAck || m_bWorkerEnded; });
@@ -152,7 +145,7 @@ void CBuildThread::Resume() {
     if (!m_hThread)
         return;
     std::lock_guard signalGuard(m_signalLock);
-    m_bRun = true;
+    m_hot.run = true;
     m_signal.notify_all();
 }
 
@@ -162,7 +155,7 @@ bool CBuildThread::IsRunning() const {
 }
 
 bool CBuildThread::IsPaused() const {
-    return !m_bRun.load();
+    return !m_hot.run.load();
 }
 
 void CBuildThread::Stop() {
@@ -170,10 +163,10 @@ void CBuildThread::Stop() {
         std::lock_guard guard(m_lock);
         if (!m_hThread)
             return;
-        m_bBreak = true;
+        m_hot.brk = true;
         {
             std::lock_guard signalGuard(m_signalLock);
-            m_bRun = true;
+            m_hot.run = true;
             m_signal.notify_all();
         }
         m_window.store(nullptr);
@@ -188,7 +181,7 @@ void CBuildThread::JoinWorker() {
     std::lock_guard guard(m_lock);
     CloseHandle(m_hThread);
     m_hThread = nullptr;
-    m_bBreak = false;
+    m_hot.brk = false;
 }
 
 void CBuildThread::OnWindowDestroyed() {

@@ -27,13 +27,24 @@ class CBuildThread : public CWindowHook {
     void Resume();
     bool IsRunning() const;
     bool IsPaused() const;
-    bool Checkpoint(std::int32_t count);
+    // The running path is inline and takes no lock: it runs after every turtle command.
+    bool Checkpoint(std::int32_t count) {
+        if (!m_hot.run.load(std::memory_order_acquire))
+            WaitWhilePaused();
+        if (count >= 0 && m_hot.coalesce && ++m_hot.sinceClock < kCountsPerClockLook) {
+            m_hot.heldCount = count;
+            m_hot.holding = true;
+        } else {
+            PostProgress(count);
+        }
+        return !m_hot.brk.load(std::memory_order_acquire);
+    }
 
     QEvent::Type GetMessage() const { return m_message; }
 
     // Consecutive progress counts travel as one queued notification (on by default); phases and the
     // completion always keep their own notification and their order.
-    void SetCoalesceProgress(bool coalesce) { m_bCoalesce = coalesce; }
+    void SetCoalesceProgress(bool coalesce) { m_hot.coalesce = coalesce; }
     // Notifications queued and not yet handled, and the most there have been at once.
     std::int64_t GetPendingNotifications() const;
     std::int64_t GetPeakPendingNotifications() const;
@@ -46,6 +57,10 @@ class CBuildThread : public CWindowHook {
     void OnWindowDestroyed() override;
 
   private:
+    // Counts are looked at by the clock only every this many checkpoints.
+    static constexpr std::uint32_t kCountsPerClockLook = 64;
+
+    void WaitWhilePaused();
     void ThreadProc(std::uint32_t build);
     void Post(std::uint32_t build, int kind, std::int32_t value, std::shared_ptr<CProgressSlot> slot = {});
     void PostProgress(std::int32_t count);
@@ -61,7 +76,6 @@ class CBuildThread : public CWindowHook {
     // The worker's handle; null while no build runs.
     void* m_hThread = nullptr;
     std::atomic<QObject*> m_window{nullptr};
-    std::atomic<bool> m_bBreak{false};
     // Which build is current; notifications of any other build are dropped.
     std::atomic<std::uint32_t> m_nBuild{0};
 
@@ -69,17 +83,24 @@ class CBuildThread : public CWindowHook {
     // so that a checkpoint tests and waits in one step and Pause can wait for either of the last two.
     mutable std::mutex m_signalLock;
     std::condition_variable m_signal;
-    std::atomic<bool> m_bRun{true};  // written under m_signalLock, read by checkpoints without it
     bool m_bPauseAck = false;
     bool m_bWorkerEnded = true;
 
-    // Worker only: the open progress notification that later counts may still raise, the latest count
-    // not yet sent, and when the last progress notification was queued.
-    std::shared_ptr<CProgressSlot> m_pOpenSlot;
-    std::int32_t m_nHeldCount = 0;
-    bool m_bHolding = false;
-    std::uint32_t m_nSinceClock = 0;
-    std::chrono::steady_clock::time_point m_lastPost;
-    std::atomic<bool> m_bCoalesce{true};
-    const std::shared_ptr<CNotificationCounter> m_pCounter;
+    // What every checkpoint reads, on a cache line of its own so that the user-interface thread's
+    // locking never slows the worker down. The run signal is written under m_signalLock, the break
+    // flag under m_lock; the rest belongs to the worker alone: whether counts are coalesced, the open
+    // progress notification that later counts may still raise, the latest count not yet sent, and
+    // when the last progress notification was queued.
+    struct alignas(64) HotState {
+        std::atomic<bool> run{true};
+        std::atomic<bool> brk{false};
+        bool coalesce = true;
+        bool holding = false;
+        std::int32_t heldCount = 0;
+        std::uint32_t sinceClock = 0;
+        std::chrono::steady_clock::time_point lastPost;
+        std::shared_ptr<CProgressSlot> openSlot;
+    };
+    HotState m_hot;
+    alignas(64) const std::shared_ptr<CNotificationCounter> m_pCounter;
 };

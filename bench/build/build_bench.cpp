@@ -23,6 +23,7 @@
 #include "document/new_document_values.h"
 #include "document/tendril_doc.h"
 #include "imageserver/interfaces/i_image.h"
+#include "imageserver/interfaces/i_image_draw.h"
 #include "platform/com.h"
 #include "platform/message_box.h"
 #include "shell/progress_display.h"
@@ -88,6 +89,14 @@ HRESULT NewImage(IImage** image) {
                             reinterpret_cast<void**>(image));
 }
 
+void FillBackground(IImage* image, COLORREF colour) {
+    IImageDraw* draw = nullptr;
+    if (SUCCEEDED(image->QueryInterface(IID_IImageDraw, reinterpret_cast<void**>(&draw)))) {
+        draw->Fill(colour);
+        draw->Release();
+    }
+}
+
 void ThreadedBuild(benchmark::State& state) {
     BenchFrame frame;
     CTendrilDoc doc;
@@ -104,16 +113,15 @@ void ThreadedBuild(benchmark::State& state) {
     qint64 worstLateMs = 0;
     QObject::connect(&probe, &QTimer::timeout,
                      [&] { worstLateMs = std::max(worstLateMs, sinceTick.restart() - 5); });
+    IImage* image = nullptr;
+    if (FAILED(NewImage(&image)) || FAILED(image->Create(24, SIZE{1024, 1024}, 0, nullptr))) {
+        state.SkipWithError("no image server");
+        return;
+    }
+    doc.m_pImage = image;
     long peakAboveKb = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        doc.DeleteContents();
-        IImage* image = nullptr;
-        if (FAILED(NewImage(&image)) || FAILED(image->Create(24, SIZE{1024, 1024}, 0, nullptr))) {
-            state.SkipWithError("no image server");
-            return;
-        }
-        doc.m_pImage = image;
         doc.m_build.GetThread().ResetPeakPendingNotifications();
         const long before = ResetPeakMemory();
         state.ResumeTiming();
@@ -121,7 +129,7 @@ void ThreadedBuild(benchmark::State& state) {
         sinceTick.start();
         probe.start(5);
         doc.OnStartBuild();
-        while (doc.m_build.IsRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        while (doc.m_build.IsRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         probe.stop();
 
@@ -150,6 +158,7 @@ void DirectBuild(benchmark::State& state) {
         state.PauseTiming();
         const long before = ResetPeakMemory();
         state.ResumeTiming();
+        FillBackground(image, settings.m_crBackground);  // as the start command does before a build
         benchmark::DoNotOptimize(BuildPicture(settings, image, std::string(), task, {}));
         state.PauseTiming();
         peakAboveKb = std::max(peakAboveKb, StatusKilobytes("VmHWM") - before);
@@ -160,6 +169,31 @@ void DirectBuild(benchmark::State& state) {
     image->Release();
 }
 
+// The cost of a checkpoint alone: a worker that only reports, a million times, with the event loop
+// taking the notifications.
+class ReportingTask : public CBuildTask {
+  public:
+    ReportingTask() : CBuildTask("Tendril Build") {}
+    ~ReportingTask() override { Stop(); }
+    std::int32_t Run() override {
+        Checkpoint(-1'000'000);
+        for (std::int32_t i = 0; i < 1'000'000; ++i) Checkpoint(i);
+        return 0;
+    }
+    void OnDone(std::int32_t) override {}
+    void OnProgress(std::int32_t) override {}
+};
+
+void MillionCheckpoints(benchmark::State& state) {
+    QObject window;
+    ReportingTask task;
+    for (auto _ : state) {
+        task.Start(&window);
+        while (task.IsRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+BENCHMARK(MillionCheckpoints)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DirectBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ThreadedBuild)->ArgName("coalesce")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
