@@ -65,6 +65,19 @@ TEST_F(DocTest, SceneBuildOfAnUnsavedDocumentFailsDownToZeroStepsAndStops) {
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(DocTest, SceneBuildOfASavedDocumentWritesBesideItAndOpensIt) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    FinishBuilds();
+    const std::string dir = testenv::MakeTempDir("scene");
+    ASSERT_TRUE(doc.DoSave(dir + "/flake.tdl"));
+    doc.m_bVrml = TRUE;
+    doc.OnStartBuild();
+    FinishBuilds();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(opened, std::vector<std::string>{dir + "/flake.wrl"});
+    EXPECT_TRUE(std::filesystem::exists(dir + "/flake.wrl"));
+}
+
 TEST_F(DocTest, SaveAndReopenGiveTheSame22Values) {
     ASSERT_TRUE(doc.OnNewDocument());
     FinishBuilds();
