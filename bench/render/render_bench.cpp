@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +29,6 @@ namespace {
 constexpr std::uint32_t kSteps = 17;
 constexpr LONG kSide = 1024;
 
-// Seconds per iteration of the passes, by antialiasing.
-std::map<bool, double> g_passSeconds;
 std::string g_folder;
 std::string g_memoryFolder;
 
@@ -56,35 +54,59 @@ bool SetUpPrivateServer() {
     return registerServer != nullptr && SUCCEEDED(registerServer());
 }
 
+// The engine's passes on the dragon curve into one image object kept for the whole run.
+class CPasses {
+  public:
+    CPasses() {
+        CoInitialize(nullptr);
+        if (FAILED(CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
+                                    reinterpret_cast<void**>(&m_image))) ||
+            FAILED(m_image->Create(24, SIZE{kSide, kSide}, 0, nullptr))) {
+            m_image = nullptr;
+        }
+    }
+    bool Ready() const { return m_image != nullptr; }
+
+    // Expand, measure and draw; false when the expansion fails.
+    bool Run(bool antialiased) {
+        CLSystem2D lsystem;
+        if (!lsystem.Init("FX", "F", "X+YF+", "-FX-Y", "", 0.0, std::acos(-1.0) / 2, kSteps))
+            return false;
+        Box2 box;
+        lsystem.Measure(&box, m_task);
+        const CImageMapping mapping = FitToImage(box, SIZE{kSide, kSide});
+        lsystem.Draw(m_image, m_task, mapping, 1.5, RGB(110, 70, 30), antialiased, false, 2.0);
+        return true;
+    }
+
+  private:
+    IImage* m_image = nullptr;
+    CNoStop m_task;
+};
+
+CPasses& Passes() {
+    static CPasses passes;
+    return passes;
+}
+
+double SecondsOf(const std::function<bool()>& work, bool& ok) {
+    const auto start = std::chrono::steady_clock::now();
+    ok = work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_Passes(benchmark::State& state) {
     const bool antialiased = state.range(0) != 0;
-    CoInitialize(nullptr);
-    IImage* image = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
-                                reinterpret_cast<void**>(&image))) ||
-        FAILED(image->Create(24, SIZE{kSide, kSide}, 0, nullptr))) {
+    if (!Passes().Ready()) {
         state.SkipWithError("no image object");
         return;
     }
-    CNoStop task;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        CLSystem2D lsystem;
-        if (!lsystem.Init("FX", "F", "X+YF+", "-FX-Y", "", 0.0, std::acos(-1.0) / 2, kSteps)) {
+        if (!Passes().Run(antialiased)) {
             state.SkipWithError("expansion failed");
             break;
         }
-        Box2 box;
-        lsystem.Measure(&box, task);
-        const CImageMapping mapping = FitToImage(box, SIZE{kSide, kSide});
-        lsystem.Draw(image, task, mapping, 1.5, RGB(110, 70, 30), antialiased, false, 2.0);
-        benchmark::ClobberMemory();
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if (state.iterations() > 0)
-        g_passSeconds[antialiased] = elapsed.count() / state.iterations();
-    image->Release();
-    CoUninitialize();
 }
 
 int RunRender(const std::vector<std::string>& arguments) {
@@ -99,16 +121,17 @@ int RunRender(const std::vector<std::string>& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The output goes to the temporary folder (a disk, as a user's would), or with out:1 to a folder in
-// memory, which leaves out what the disk costs to take the 3 MiB file.
+// The whole process, timed alone. Every iteration also runs the passes once, untimed, so the ratio
+// "x_passes" compares the two under the same load on the machine. The output goes to the temporary
+// folder (a disk, as a user's would), or with out:1 to a folder in memory, which leaves out what the
+// disk costs to take the 3 MiB file.
 void BM_RenderProcess(benchmark::State& state) {
     const bool antialiased = state.range(0) != 0;
     const std::string folder = state.range(1) != 0 ? g_memoryFolder : g_folder;
-    if (folder.empty()) {
-        state.SkipWithError("no folder in memory (/dev/shm)");
+    if (folder.empty() || !Passes().Ready()) {
+        state.SkipWithError("no folder in memory (/dev/shm) or no image object");
         return;
     }
-    const std::string output = folder + "/dragon.bmp";
     const std::vector<std::string> arguments = {TENDRIL_RENDER_PATH,
                                                 "--set",
                                                 "steps=" + std::to_string(kSteps),
@@ -119,27 +142,32 @@ void BM_RenderProcess(benchmark::State& state) {
                                                 "--set",
                                                 std::string("Antialiasing=") + (antialiased ? "1" : "0"),
                                                 TENDRIL_DRAGON_DOCUMENT,
-                                                output};
-    const auto start = std::chrono::steady_clock::now();
+                                                folder + "/dragon.bmp"};
+    double processSeconds = 0;
+    double passSeconds = 0;
     for (auto _ : state) {
-        if (RunRender(arguments) != 0) {
+        bool ok = false;
+        const double process = SecondsOf([&] { return RunRender(arguments) == 0; }, ok);
+        if (!ok) {
             state.SkipWithError("tendril-render failed");
             break;
         }
+        state.SetIterationTime(process);
+        processSeconds += process;
+        passSeconds += SecondsOf([&] { return Passes().Run(antialiased); }, ok);
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if (state.iterations() > 0 && g_passSeconds.count(antialiased) != 0) {
-        state.counters["x_passes"] = elapsed.count() / state.iterations() / g_passSeconds[antialiased];
+    if (passSeconds > 0) {
+        state.counters["passes_ms"] = passSeconds * 1000 / static_cast<double>(state.iterations());
+        state.counters["x_passes"] = processSeconds / passSeconds;
     }
 }
 
-// The passes first: the process benchmarks compare themselves with them.
 BENCHMARK(BM_Passes)->Arg(0)->Arg(1)->ArgName("aa")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderProcess)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"aa", "out"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 }  // namespace
 
