@@ -8,6 +8,7 @@
 #include "imageserver/core/orv_dib.h"
 #include "imageserver/mask/colour_lines.h"
 #include "imageserver/scale/resize_mapping.h"
+#include "imageserver/scale/resize_stored.h"
 #include "imageserver/scale/rotate_bytes.h"
 #include "imageserver/scale/scale_source.h"
 #include "imageserver/scale/smooth_resize.h"
@@ -130,6 +131,11 @@ HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
                 [&](int line, const COLORREF* colours) { out.Write(line, colours); });
         } else {
             const orv::ResizeMapping map = orv::NearestResizeMapping(sizeSrc.cx, sizeSrc.cy, cx, cy);
+            const OrvDib* srcDib = OrvDib::FromImage(DibSrc);
+            if (srcDib != nullptr && BothStored24(srcDib->State(), Dib().State())) {
+                ResizeNearestStored(srcDib->State(), Dib().State(), map);
+                return S_OK;
+            }
             std::vector<COLORREF> resized(static_cast<std::size_t>(cx));
             const COLORREF* line = nullptr;
             int lineRead = -1;

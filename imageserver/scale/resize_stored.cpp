@@ -1,0 +1,37 @@
+#include "imageserver/scale/resize_stored.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "imageserver/core/dib_state.h"
+
+bool BothStored24(const CDibState& src, const CDibState& dst) {
+    return !src.IsEmpty() && !dst.IsEmpty() && src.BitCount() == 24 && dst.BitCount() == 24;
+}
+
+void ResizeNearestStored(const CDibState& src, const CDibState& dst, const orv::ResizeMapping& map) {
+    const int width = dst.Width(), height = dst.Height();
+    const std::size_t bytes = 3 * static_cast<std::size_t>(width);
+    for (int t = height - 1; t >= 0; --t) {
+        const int s = map.lines[static_cast<std::size_t>(t)];
+        BYTE* to = dst.Line(t);
+        if (t + 1 < height && map.lines[static_cast<std::size_t>(t) + 1] == s) {
+            std::memcpy(to, dst.Line(t + 1), bytes);
+            continue;
+        }
+        const BYTE* from = src.Line(s);
+        const int lastColumn = src.Width() - 1;
+        for (int k = 0; k < width; ++k) {
+            const int column = map.columns[static_cast<std::size_t>(k)];
+            const BYTE* p = from + 3 * static_cast<std::size_t>(column);
+            if (k + 1 < width && column < lastColumn) {
+                // Four bytes at once; the fourth is overwritten by the next pixel.
+                std::uint32_t pixel;
+                std::memcpy(&pixel, p, 4);
+                std::memcpy(to + 3 * static_cast<std::size_t>(k), &pixel, 4);
+            } else {
+                std::memcpy(to + 3 * static_cast<std::size_t>(k), p, 3);
+            }
+        }
+    }
+}
