@@ -25,6 +25,16 @@ int BlendChannel(int old, int target, double k) {
 void BlendInside(IImageValues& values, int x, int y, COLORREF clr, double k) {
     COLORREF old = 0;
     values.GetColor(&old, x, y);
+    // Coverage 0 keeps each channel (floor of a zero product), coverage 1 reaches the target
+    // (floor of a whole difference): the same colours as the channel arithmetic, without it.
+    if (k == 0.0) {
+        values.SetColor(x, y, old & 0xFFFFFF);
+        return;
+    }
+    if (k == 1.0) {
+        values.SetColor(x, y, clr & 0xFFFFFF);
+        return;
+    }
     const int r = BlendChannel(GetRValue(old), GetRValue(clr), k) & 0xFF;
     const int g = BlendChannel(GetGValue(old), GetGValue(clr), k) & 0xFF;
     const int b = BlendChannel(GetBValue(old), GetBValue(clr), k) & 0xFF;

@@ -24,6 +24,23 @@ class CSpanWriter {
         }
     }
 
+    // Fetches the pixels of the edge at major a, minor bLo .. bHi, clipped to the image: every
+    // pixel of an edge along a column (each on its own row), the two ends of one along a row.
+    void Prefetch(const CPixelTarget& target, std::int64_t a, std::int64_t bLo, std::int64_t bHi) const {
+        if (a < 0 || a >= m_A)
+            return;
+        bLo = std::max<std::int64_t>(bLo, 0);
+        bHi = std::min(bHi, m_B - 1);
+        if (bLo > bHi || bHi - bLo > kMaxFetchedEdge)
+            return;
+        if (m_xMajor) {
+            for (std::int64_t b = bLo; b <= bHi; ++b) target.Prefetch(a, b);
+        } else {
+            target.Prefetch(bLo, a);
+            target.Prefetch(bHi, a);
+        }
+    }
+
     void Put(std::int64_t a, std::int64_t b) const {
         if (m_xMajor)
             m_values.SetValue(static_cast<int>(a), static_cast<int>(b), m_value);
@@ -32,6 +49,9 @@ class CSpanWriter {
     }
 
   private:
+    // Longer edges are written slowly enough without help.
+    static constexpr std::int64_t kMaxFetchedEdge = 32;
+
     IImageValues& m_values;
     bool m_xMajor;
     std::int64_t m_A, m_B;
@@ -111,7 +131,18 @@ void DrawSquarePenLine(const CPixelTarget& target, int x1, int y1, int x2, int y
     const SStepRange inside = walk.StepsInside(1, da, -leadA, A - 1 - leadA, -g, B - 1 + f);
     if (!inside.IsEmpty()) {
         SWalkState s = walk.StateAt(inside.first);
+        // A second walk a few steps ahead fetches the leading edge the pen will reach there.
+        constexpr std::int64_t kAhead = 8;
+        SWalkState ahead = s;
+        const auto fetchAhead = [&]() {
+            walk.Step(ahead);
+            out.Prefetch(target, ahead.a + leadA, ahead.b - f, ahead.b + g);
+            walk.Advance(ahead);
+        };
+        for (std::int64_t k = 0; k < std::min(kAhead, inside.last - inside.first + 1); ++k) fetchAhead();
         for (std::int64_t j = inside.first; j <= inside.last; ++j) {
+            if (j + kAhead <= inside.last)
+                fetchAhead();
             const bool minorStep = walk.Step(s);
             const std::int64_t lead = s.a + leadA;
             out.Fill(lead, lead, s.b - f, s.b + g);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/trace.h"
 #include "tests/imageserver/draw/draw_object.h"
 
 namespace {
@@ -42,6 +43,16 @@ TEST(ImageDraw, ResultCodesOnAnEmptyObject) {
         {"Reserved3", [](IImageDraw* d) { return d->Reserved3(1); }, S_OK},
     };
     for (const SCall& c : calls) EXPECT_EQ(c.call(o.draw), c.expected) << c.name;
+}
+
+TEST(ImageDraw, FillReportsTheFailedConversion) {
+    CDrawObject o;
+    SetTraceMode(TRACE_DEBUGGER);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(o.draw->Fill(RGB(1, 2, 3)), IMG_E_EMPTY);
+    const std::string trace = testing::internal::GetCapturedStderr();
+    SetTraceMode(TRACE_NONE);
+    EXPECT_NE(trace.find("Can't values->ValueOnColor(&value, clr) !"), std::string::npos) << trace;
 }
 
 TEST(ImageDraw, FillStoresTheColourOfEachDepth) {
