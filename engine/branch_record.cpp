@@ -2,33 +2,54 @@
 
 #include <charconv>
 
-void AppendSceneNumber(std::string& out, double value) {
-    // The %g conversion at the default stream precision, always with the C locale's full stop.
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
-    out.append(digits, result.ptr);
-}
-
 namespace {
 
-void AppendPoint(std::string& out, const Vec3& p) {
-    AppendSceneNumber(out, p.x);
-    out += ' ';
-    AppendSceneNumber(out, p.y);
-    out += ' ';
-    AppendSceneNumber(out, p.z);
+// The %g conversion at the default stream precision, always with the C locale's full stop.
+char* FormatSceneNumber(char* first, char* last, double value) {
+    return std::to_chars(first, last, value, std::chars_format::general, 6).ptr;
 }
 
 }  // namespace
 
-void WriteBranch(std::string& out, const Vec3& start, const Vec3& end, double width, COLORREF /*colour*/) {
+void AppendSceneNumber(std::string& out, double value) {
+    char digits[32];
+    out.append(digits, FormatSceneNumber(digits, digits + sizeof digits, value));
+}
+
+void CSceneNumbers::Append(double value) {
+    if (m_length != 0)
+        m_text[m_length++] = ' ';
+    m_length = FormatSceneNumber(m_text + m_length, m_text + sizeof m_text, value) - m_text;
+}
+
+void CSceneNumbers::SetPoint(const Vec3& p) {
+    m_length = 0;
+    Append(p.x);
+    Append(p.y);
+    Append(p.z);
+}
+
+void CSceneNumbers::SetWidth(double width) {
+    m_length = 0;
+    Append(width);
+    Append(width);
+}
+
+void AppendBranchRecord(std::string& out, const CSceneNumbers& start, const CSceneNumbers& end,
+                        const CSceneNumbers& width) {
     out += "_vetka_ {spine [";
-    AppendPoint(out, start);
+    out += start.View();
     out += ", ";
-    AppendPoint(out, end);
+    out += end.View();
     out += "]scale [";
-    AppendSceneNumber(out, width);
-    out += ' ';
-    AppendSceneNumber(out, width);
+    out += width.View();
     out += "]}\n";
+}
+
+void WriteBranch(std::string& out, const Vec3& start, const Vec3& end, double width, COLORREF /*colour*/) {
+    CSceneNumbers startText, endText, widthText;
+    startText.SetPoint(start);
+    endText.SetPoint(end);
+    widthText.SetWidth(width);
+    AppendBranchRecord(out, startText, endText, widthText);
 }

@@ -1,7 +1,9 @@
 // One branch of a VRML scene: an instance of the scene's branch prototype between two points.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/geometry3.h"
 #include "platform/types.h"
@@ -13,3 +15,22 @@ void WriteBranch(std::string& out, const Vec3& start, const Vec3& end, double wi
 
 // Appends one number as WriteBranch writes it.
 void AppendSceneNumber(std::string& out, double value);
+
+// Numbers of a record, formatted once so that a pass can use them again: a point ("x y z") or a
+// width ("w w").
+class CSceneNumbers {
+  public:
+    void SetPoint(const Vec3& p);
+    void SetWidth(double width);
+    std::string_view View() const { return {m_text, m_length}; }
+
+  private:
+    void Append(double value);
+
+    char m_text[64];  // three numbers of at most 13 characters each, and their blanks
+    std::size_t m_length = 0;
+};
+
+// The record line from its parts, formatted already.
+void AppendBranchRecord(std::string& out, const CSceneNumbers& start, const CSceneNumbers& end,
+                        const CSceneNumbers& width);

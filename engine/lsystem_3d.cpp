@@ -1,6 +1,8 @@
 #include "engine/lsystem_3d.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/branch_record.h"
 #include "engine/branch_width.h"
@@ -50,9 +52,26 @@ class CBranchWriter : public CSpaceTurtle {
         m_branch = command == SpaceCommand::kBranch;
         return planned;
     }
+    // A record mostly starts where the previous one ended, at the same width: those numbers are
+    // formatted once (the same text WriteBranch gives).
     void Commit(std::size_t) {
-        if (m_branch)
-            WriteBranch(m_out, m_start, m_state.position, m_widths.At(m_depth), m_style.colour);
+        if (!m_branch)
+            return;
+        if (!m_endValid || !SameBits(m_start, m_end)) {
+            m_startText.SetPoint(m_start);
+        } else {
+            m_startText = m_endText;
+        }
+        m_end = m_state.position;
+        m_endText.SetPoint(m_end);
+        m_endValid = true;
+        const double width = m_widths.At(m_depth);
+        if (!m_widthValid || std::bit_cast<std::uint64_t>(width) != std::bit_cast<std::uint64_t>(m_width)) {
+            m_width = width;
+            m_widthText.SetWidth(width);
+            m_widthValid = true;
+        }
+        AppendBranchRecord(m_out, m_startText, m_endText, m_widthText);
     }
 
     void EnterGroup() {
@@ -69,8 +88,21 @@ class CBranchWriter : public CSpaceTurtle {
     const CBranchStyle& m_style;
     CBranchWidths m_widths;
     std::int32_t& m_depth;
+    static bool SameBits(const Vec3& a, const Vec3& b) {
+        return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+               std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
+               std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
+    }
+
     Vec3 m_start;
     bool m_branch = false;
+    Vec3 m_end;
+    bool m_endValid = false;
+    double m_width = 0.0;
+    bool m_widthValid = false;
+    CSceneNumbers m_startText;
+    CSceneNumbers m_endText;
+    CSceneNumbers m_widthText;
 };
 
 }  // namespace

@@ -72,11 +72,12 @@ TEST(BranchTurtle, MeasuresFAndBMovesFromTheOrigin) {
 }
 
 TEST(BranchTurtle, WidthsThinWithEveryBracketLevel) {
-    const WriteRun run = Write("F[F[F]]", 0.0, 0.0, 1.0, true, 4.0);
+    const WriteRun run = Write("F[F[F]]F", 0.0, 0.0, 1.0, true, 4.0);
     EXPECT_EQ(run.out,
               "_vetka_ {spine [0 0 0, 1 0 0]scale [1 1]}\n"
               "_vetka_ {spine [1 0 0, 2 0 0]scale [0.5 0.5]}\n"
-              "_vetka_ {spine [2 0 0, 3 0 0]scale [0.25 0.25]}\n");
+              "_vetka_ {spine [2 0 0, 3 0 0]scale [0.25 0.25]}\n"
+              "_vetka_ {spine [1 0 0, 2 0 0]scale [1 1]}\n");
 }
 
 TEST(BranchTurtle, FailuresKeepTheRecordsWritten) {
