@@ -107,6 +107,18 @@ TEST_F(DocTest, SaveAndReopenGiveTheSame22Values) {
     EXPECT_FALSE(reopened.IsModified());
 }
 
+TEST_F(DocTest, SavingKeepsTheFilesOtherSectionsAndKeys) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    FinishBuilds();
+    const std::string path = testenv::MakeTempDir("keep") + "/picture.tdl";
+    ASSERT_TRUE(testenv::WriteFile(path, "[Notes]\nauthor=me\n[Main]\ncomment=kept\nsteps=9\n"));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const std::string text = testenv::ReadFile(path);
+    EXPECT_NE(text.find("author=me"), std::string::npos);
+    EXPECT_NE(text.find("comment=kept"), std::string::npos);
+    EXPECT_NE(text.find("steps=2"), std::string::npos);
+}
+
 TEST_F(DocTest, OpeningTakesDefaultsForMissingKeysAndAtMost100Steps) {
     const std::string dir = testenv::MakeTempDir("open");
     ASSERT_TRUE(testenv::WriteFile(dir + "/sparse.tdl", "[Main]\naxiom=F\n"));
