@@ -12,6 +12,7 @@
 #include "imageserver/scale/rotate_bytes.h"
 #include "imageserver/scale/scale_source.h"
 #include "imageserver/scale/smooth_resize.h"
+#include "imageserver/scale/smooth_stored.h"
 #include "support/cant.h"
 
 HRESULT CImageScalePart::Create(int clrdepth, SIZE size, WORD cPE, const COLORREF* arrPE) {
@@ -124,6 +125,12 @@ HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
     IImageValues* own = Dib().Values();
     try {
         CColourLines in(DibSrc, src.get(), sizeSrc.cx), out(Dib().Image(), own, cx);
+        const OrvDib* srcDib = OrvDib::FromImage(DibSrc);
+        const bool stored = srcDib != nullptr && BothStored24(srcDib->State(), Dib().State());
+        if (smooth && stored &&
+            (SmoothShrinkStored(srcDib->State(), Dib().State()) ||
+             SmoothGrowStored(srcDib->State(), Dib().State())))
+            return S_OK;
         if (smooth) {
             orv::SmoothResize(
                 sizeSrc.cx, sizeSrc.cy, cx, cy,
@@ -131,8 +138,7 @@ HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
                 [&](int line, const COLORREF* colours) { out.Write(line, colours); });
         } else {
             const orv::ResizeMapping map = orv::NearestResizeMapping(sizeSrc.cx, sizeSrc.cy, cx, cy);
-            const OrvDib* srcDib = OrvDib::FromImage(DibSrc);
-            if (srcDib != nullptr && BothStored24(srcDib->State(), Dib().State())) {
+            if (stored) {
                 ResizeNearestStored(srcDib->State(), Dib().State(), map);
                 return S_OK;
             }

@@ -135,6 +135,33 @@ TEST(Scale, SmoothResizeOnAPalettePicturePicksNearestEntries) {
               (Lines{{0, 30, 60, 90}, {10, 33, 56, 80}, {20, 36, 53, 70}, {30, 40, 50, 60}}));
 }
 
+TEST(Scale, ResizesOf24BitRowsMatchTheColourRowResizes) {
+    // 32-bit pictures take the colour rows; 24-bit ones are resized on their stored bytes where
+    // that is worth it. Both must give the same colours.
+    struct Case {
+        int w, h, w2, h2;
+    };
+    const ColourLines picture = SamplePicture(37, 29, 5);
+    for (const Case& c : {Case{36, 28, 12, 7}, Case{37, 29, 37, 29}, Case{36, 28, 18, 14}, Case{9, 8, 23, 17},
+                          Case{2, 2, 4, 4}, Case{37, 29, 80, 61}, Case{37, 29, 10, 7}, Case{12, 9, 30, 4}}) {
+        ColourLines part(picture.begin(), picture.begin() + c.h);
+        for (auto& line : part) line.resize(static_cast<std::size_t>(c.w));
+        for (bool smooth : {true, false}) {
+            TestImage direct, viaColours;
+            const TestImage src24 = TestImage::FromColours(24, part),
+                            src32 = TestImage::FromColours(32, part);
+            ASSERT_EQ(smooth ? direct.Scale()->CreateResizedSmooth(src24.Image(), c.w2, c.h2)
+                             : direct.Scale()->CreateResized(src24.Image(), c.w2, c.h2),
+                      S_OK);
+            ASSERT_EQ(smooth ? viaColours.Scale()->CreateResizedSmooth(src32.Image(), c.w2, c.h2)
+                             : viaColours.Scale()->CreateResized(src32.Image(), c.w2, c.h2),
+                      S_OK);
+            EXPECT_EQ(direct.ReadColours(), viaColours.ReadColours())
+                << c.w << "x" << c.h << " -> " << c.w2 << "x" << c.h2 << (smooth ? " smooth" : "");
+        }
+    }
+}
+
 // Compares a quarter turn with ImageMagick's on its built-in photograph.
 void CompareTurnWithImageMagick(bool clockwise) {
     const std::string convert = ImageMagickConvert();

@@ -1,0 +1,168 @@
+#include "imageserver/scale/smooth_stored.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "imageserver/core/dib_state.h"
+
+namespace {
+
+// floor(n / d) for 0 <= n <= limit as a multiply and shift on 32-bit values where one exists
+// (found by checking the error bound for the whole range), else a plain division.
+class CExactDivider {
+  public:
+    CExactDivider(std::uint32_t d, std::uint32_t limit) : m_d(d) {
+        for (int k = 0; k < 32 && !m_fast; ++k) {
+            const std::uint64_t m = (std::uint64_t{1} << k) / d + 1;
+            const std::uint64_t e = m * d - (std::uint64_t{1} << k);
+            if (e * limit < (std::uint64_t{1} << k) && m * limit < (std::uint64_t{1} << 32)) {
+                m_m = static_cast<std::uint32_t>(m);
+                m_k = k;
+                m_fast = true;
+            }
+        }
+    }
+    std::uint32_t operator()(std::uint32_t n) const { return m_fast ? (n * m_m) >> m_k : n / m_d; }
+    bool Fast() const { return m_fast; }
+    std::uint32_t M() const { return m_m; }
+    int K() const { return m_k; }
+
+  private:
+    std::uint32_t m_d;
+    std::uint32_t m_m = 0;
+    int m_k = 0;
+    bool m_fast = false;
+};
+
+// values[i] = floor(values[i] / d), in blocks the compiler can turn into vector instructions.
+void DivideAll(std::uint32_t* values, std::size_t count, const CExactDivider& divide) {
+    if (!divide.Fast()) {
+        for (std::size_t i = 0; i < count; ++i) values[i] = divide(values[i]);
+        return;
+    }
+    const std::uint32_t m = divide.M();
+    const int k = divide.K();
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        std::uint32_t* __restrict v = values + i;
+        for (int j = 0; j < 16; ++j) v[j] = (v[j] * m) >> k;
+    }
+    for (; i < count; ++i) values[i] = (values[i] * m) >> k;
+}
+
+}  // namespace
+
+bool SmoothShrinkStored(const CDibState& src, const CDibState& dst) {
+    const int w = src.Width(), h = src.Height(), w2 = dst.Width(), h2 = dst.Height();
+    if (w2 <= 0 || h2 <= 0 || w % w2 != 0 || h % h2 != 0)
+        return false;
+    const int fx = w / w2, fy = h / h2;
+    // Column sums of fx pixels and line sums of fy values, each below 2^32.
+    if (255ull * fx >= (1ull << 31) || 255ull * fy >= (1ull << 31))
+        return false;
+    const CExactDivider byColumns(static_cast<std::uint32_t>(fx), 255u * fx);
+    const CExactDivider byLines(static_cast<std::uint32_t>(fy), 255u * fy);
+    const std::size_t srcBytes = 3 * static_cast<std::size_t>(w), dstBytes = 3 * static_cast<std::size_t>(w2);
+    // sums[i] = the sum of the fx bytes of one channel starting at byte i (i < 3 (w - fx + 1)).
+    const std::size_t sumCount = srcBytes - 3 * static_cast<std::size_t>(fx - 1);
+    std::vector<std::uint32_t> sums(sumCount), lineValues(dstBytes), acc(dstBytes);
+    for (int j = 0; j < h2; ++j) {
+        std::fill(acc.begin(), acc.end(), 0u);
+        for (int r = j * fy; r < (j + 1) * fy; ++r) {
+            const BYTE* row = src.Line(r);
+            for (std::size_t i = 0; i < sumCount; ++i) sums[i] = row[i];
+            for (int t = 1; t < fx; ++t) {
+                const BYTE* shifted = row + 3 * static_cast<std::size_t>(t);
+                for (std::size_t i = 0; i < sumCount; ++i) sums[i] += shifted[i];
+            }
+            // The per-line value of each result pixel and channel: its group's sum div fx.
+            for (std::size_t k = 0; k < static_cast<std::size_t>(w2); ++k) {
+                const std::size_t from = 3 * k * static_cast<std::size_t>(fx);
+                lineValues[3 * k] = sums[from];
+                lineValues[3 * k + 1] = sums[from + 1];
+                lineValues[3 * k + 2] = sums[from + 2];
+            }
+            DivideAll(lineValues.data(), dstBytes, byColumns);
+            for (std::size_t q = 0; q < dstBytes; ++q) acc[q] += lineValues[q];
+        }
+        DivideAll(acc.data(), dstBytes, byLines);
+        BYTE* to = dst.Line(j);
+        for (std::size_t q = 0; q < dstBytes; ++q) to[q] = static_cast<BYTE>(acc[q]);
+    }
+    return true;
+}
+
+namespace {
+
+// One source line interpolated along the width: for result column k and channel c,
+// (DX - fx) x p(c_k) + fx x p(c_k + 1), exact integers.
+void Horizontal(const BYTE* row, const std::vector<int>& column, const std::vector<int>& frac, int dx,
+                std::int32_t* out) {
+    const std::size_t count = column.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const BYTE* p = row + 3 * static_cast<std::size_t>(column[k]);
+        const int fx = frac[k], left = dx - fx;
+        if (fx == 0) {
+            out[3 * k] = left * p[0];
+            out[3 * k + 1] = left * p[1];
+            out[3 * k + 2] = left * p[2];
+        } else {
+            out[3 * k] = left * p[0] + fx * p[3];
+            out[3 * k + 1] = left * p[1] + fx * p[4];
+            out[3 * k + 2] = left * p[2] + fx * p[5];
+        }
+    }
+}
+
+}  // namespace
+
+bool SmoothGrowStored(const CDibState& src, const CDibState& dst) {
+    const int w = src.Width(), h = src.Height(), w2 = dst.Width(), h2 = dst.Height();
+    if (w >= w2 || h >= h2)
+        return false;
+    const std::int64_t dx = w2 - 1, sx = w - 1, dy = h2 - 1, sy = h - 1;
+    // Exactness: the horizontal values fit 31 bits; each numerator (below 255 DX DY) and the divisor
+    // DX DY stay far inside a double's 53 bits, so that floor(n x (1 / D) + 2^-30) is floor(n / D).
+    const std::int64_t divisor = dx * dy;
+    if (255 * dx >= (std::int64_t{1} << 31) || divisor >= (std::int64_t{1} << 29))
+        return false;
+    std::vector<int> column(static_cast<std::size_t>(w2)), frac(static_cast<std::size_t>(w2));
+    for (int k = 0; k < w2; ++k) {
+        const std::int64_t c = k * sx / dx;
+        column[static_cast<std::size_t>(k)] = static_cast<int>(c);
+        frac[static_cast<std::size_t>(k)] = static_cast<int>(k * sx - c * dx);
+    }
+    const std::size_t bytes = 3 * static_cast<std::size_t>(w2);
+    std::vector<std::int32_t> upper(bytes), lower(bytes);
+    int upperLine = -1, lowerLine = -1;
+    const double inverse = 1.0 / static_cast<double>(divisor);
+    const double nudge = 1.0 / (1 << 30);
+    for (int j = 0; j < h2; ++j) {
+        const int r = static_cast<int>(j * sy / dy);
+        const std::int64_t fy = j * sy - r * dy;
+        if (upperLine != r) {
+            if (lowerLine == r) {
+                upper.swap(lower);
+                lowerLine = -1;
+            } else {
+                Horizontal(src.Line(r), column, frac, static_cast<int>(dx), upper.data());
+            }
+            upperLine = r;
+        }
+        BYTE* to = dst.Line(j);
+        const double a = static_cast<double>(dy - fy), b = static_cast<double>(fy);
+        if (fy == 0) {
+            for (std::size_t q = 0; q < bytes; ++q)
+                to[q] = static_cast<BYTE>(static_cast<int>(a * upper[q] * inverse + nudge));
+            continue;
+        }
+        if (lowerLine != r + 1) {
+            Horizontal(src.Line(r + 1), column, frac, static_cast<int>(dx), lower.data());
+            lowerLine = r + 1;
+        }
+        for (std::size_t q = 0; q < bytes; ++q)
+            to[q] = static_cast<BYTE>(static_cast<int>((a * upper[q] + b * lower[q]) * inverse + nudge));
+    }
+    return true;
+}
