@@ -135,4 +135,31 @@ TEST(SettingsFile, ASaveThatCannotWriteFailsAndLeavesTheOldFile) {
     }
 }
 
+TEST(SettingsFile, TheStoreReadsAndWritesOneSectionOfOneFile) {
+    const std::string path = TempFile("store.tdl");
+    ASSERT_TRUE(testenv::WriteFile(path, "[Main]\nb=1\na=x\n[Other]\nN=-7\nname=one\n"));
+    CIniSettingsStore main(path);
+    CIniSettingsStore other(path, "other");
+    CStringList keys;
+    EXPECT_TRUE(main.GetKeys(keys));
+    EXPECT_EQ(keys, (CStringList{"b", "a"}));
+    EXPECT_TRUE(other.GetKeys(keys));
+    EXPECT_EQ(keys, (CStringList{"N", "name"}));
+
+    std::string text = "fallback";
+    other.ReadString("NAME", text);
+    EXPECT_EQ(text, "one");
+    main.ReadString("missing", text);
+    EXPECT_EQ(text, "one");  // a missing key keeps what the variable held
+    std::int32_t number = 5;
+    EXPECT_EQ(other.ReadInt("n", number), -7);
+    EXPECT_EQ(number, -7);
+    EXPECT_EQ(main.ReadInt("missing", number), -7);
+    EXPECT_EQ(main.GetInt("a", 3), 0);  // a value that is not a number reads as 0
+
+    EXPECT_TRUE(other.WriteInt("N", 12));
+    EXPECT_TRUE(CIniSettingsStore(path, "").WriteString("c", "new"));
+    EXPECT_EQ(testenv::ReadFile(path), "[Main]\nb=1\na=x\nc=new\n[Other]\nN=12\nname=one\n");
+}
+
 }  // namespace
