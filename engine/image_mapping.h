@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
 
 #include "engine/geometry2.h"
 #include "platform/types.h"
@@ -37,14 +36,26 @@ inline LONG ClampToLong(double floored, LONG nanValue) {
 }
 
 // floor(v + 0.5) brought into the 32-bit range, not a number giving the lowest value: the pixel
-// ToImage gives for an exact coordinate v. Inside the range a truncating conversion does it.
+// ToImage gives for an exact coordinate v.
 inline LONG RoundToPixel(double v) {
-    const double t = v + 0.5;
-    if (t > -2147483648.0 && t < 2147483647.0) {
-        const std::int64_t truncated = static_cast<std::int64_t>(t);
-        return static_cast<LONG>(truncated - (t < static_cast<double>(truncated) ? 1 : 0));
+    return ClampToLong(std::floor(v + 0.5), -2147483647 - 1);
+}
+
+// RoundToPixel of both coordinates. Inside the 32-bit range one truncating conversion of the pair,
+// corrected by one where it rounded up, gives the same numbers as the floor.
+inline POINT RoundToPixels(const Vec2& exact) {
+    using Pair = double __attribute__((vector_size(16)));
+    using Mask = long long __attribute__((vector_size(16)));
+    using Ints = int __attribute__((vector_size(8)));
+    const Pair t = Pair{exact.x, exact.y} + 0.5;
+    const Mask inside = (t > -2147483648.0) & (t < 2147483647.0);
+    if (inside[0] && inside[1]) {
+        Ints truncated = __builtin_convertvector(t, Ints);
+        const Mask roundedUp = t < __builtin_convertvector(truncated, Pair);
+        truncated += __builtin_convertvector(roundedUp, Ints);  // -1 where truncation went up
+        return {truncated[0], truncated[1]};
     }
-    return ClampToLong(std::floor(t), -2147483647 - 1);
+    return {RoundToPixel(exact.x), RoundToPixel(exact.y)};
 }
 
 // The mapping that centres the box in an image of `size` pixels, its larger side spanning 80 % of

@@ -137,7 +137,7 @@ class CPlaneDrawer : public CPlaneTurtle {
                     here = mapping.ToImageExact(start);
                     hereFinite = Finite(here.x, here.y);
                     if constexpr (!kAntialiased)
-                        herePixel = {RoundToPixel(here.x), RoundToPixel(here.y)};
+                        herePixel = RoundToPixels(here);
                 }
                 const Vec2 a = here;
                 const POINT aPixel = herePixel;
@@ -146,7 +146,7 @@ class CPlaneDrawer : public CPlaneTurtle {
                 hereFinite = Finite(here.x, here.y);
                 hereMapped = true;
                 if constexpr (!kAntialiased)
-                    herePixel = {RoundToPixel(here.x), RoundToPixel(here.y)};  // ToImage's pixel
+                    herePixel = RoundToPixels(here);  // ToImage's pixel
                 if (startFinite && hereFinite) {
                     if constexpr (kAntialiased)
                         m_exactLines[lines] = {a, here};

@@ -52,4 +52,39 @@ TEST(ImageMapping, PixelsBeyondThe32BitRangeAreClamped) {
     EXPECT_EQ(mapping.ToImage({-0.51, -0.5}), (POINT{-1, 1}));
 }
 
+TEST(ImageMapping, PixelRoundingIsTheFloorOfHalfAPixelMore) {
+    const double values[] = {0.0,
+                             -0.0,
+                             0.5,
+                             -0.5,
+                             0.49999999999999994,
+                             -0.49999999999999994,
+                             1.5,
+                             -1.5,
+                             2.5,
+                             -2.5,
+                             1e-300,
+                             -1e-300,
+                             2147483646.4,
+                             2147483646.5,
+                             2147483647.0,
+                             -2147483648.4,
+                             -2147483648.5,
+                             -2147483649.0,
+                             4e9,
+                             -4e9,
+                             1e300,
+                             -1e300,
+                             INFINITY,
+                             -INFINITY,
+                             NAN};
+    for (double x : values) {
+        for (double y : {0.25, -7.5, 3e10}) {
+            const POINT pixel = RoundToPixels({x, y});
+            EXPECT_EQ(pixel.x, ClampToLong(std::floor(x + 0.5), INT32_MIN)) << x;
+            EXPECT_EQ(pixel.y, ClampToLong(std::floor(y + 0.5), INT32_MIN)) << y;
+        }
+    }
+}
+
 }  // namespace
