@@ -51,6 +51,18 @@ void DivideAll(std::uint32_t* values, std::size_t count, const CExactDivider& di
     for (; i < count; ++i) values[i] = (values[i] * m) >> k;
 }
 
+// Row loops in whole blocks of 64, which the compiler turns into vector instructions, and a tail.
+template <class In, class Out, class Op>
+void ForBlocks(const In* __restrict in, Out* __restrict out, std::size_t count, Op op) {
+    std::size_t i = 0;
+    for (; i + 64 <= count; i += 64) {
+        const In* __restrict a = in + i;
+        Out* __restrict b = out + i;
+        for (int k = 0; k < 64; ++k) op(a[k], b[k]);
+    }
+    for (; i < count; ++i) op(in[i], out[i]);
+}
+
 }  // namespace
 
 bool SmoothShrinkStored(const CDibState& src, const CDibState& dst) {
@@ -63,32 +75,33 @@ bool SmoothShrinkStored(const CDibState& src, const CDibState& dst) {
         return false;
     const CExactDivider byColumns(static_cast<std::uint32_t>(fx), 255u * fx);
     const CExactDivider byLines(static_cast<std::uint32_t>(fy), 255u * fy);
-    const std::size_t srcBytes = 3 * static_cast<std::size_t>(w), dstBytes = 3 * static_cast<std::size_t>(w2);
-    // sums[i] = the sum of the fx bytes of one channel starting at byte i (i < 3 (w - fx + 1)).
-    const std::size_t sumCount = srcBytes - 3 * static_cast<std::size_t>(fx - 1);
-    std::vector<std::uint32_t> sums(sumCount), lineValues(dstBytes), acc(dstBytes);
+    const std::size_t dstBytes = 3 * static_cast<std::size_t>(w2);
+    std::vector<std::uint32_t> lineValues(dstBytes), acc(dstBytes);
     for (int j = 0; j < h2; ++j) {
         std::fill(acc.begin(), acc.end(), 0u);
         for (int r = j * fy; r < (j + 1) * fy; ++r) {
             const BYTE* row = src.Line(r);
-            for (std::size_t i = 0; i < sumCount; ++i) sums[i] = row[i];
-            for (int t = 1; t < fx; ++t) {
-                const BYTE* shifted = row + 3 * static_cast<std::size_t>(t);
-                for (std::size_t i = 0; i < sumCount; ++i) sums[i] += shifted[i];
-            }
-            // The per-line value of each result pixel and channel: its group's sum div fx.
+            // Each result pixel's channel sums over its group of fx source pixels.
+            std::uint32_t* __restrict out = lineValues.data();
             for (std::size_t k = 0; k < static_cast<std::size_t>(w2); ++k) {
-                const std::size_t from = 3 * k * static_cast<std::size_t>(fx);
-                lineValues[3 * k] = sums[from];
-                lineValues[3 * k + 1] = sums[from + 1];
-                lineValues[3 * k + 2] = sums[from + 2];
+                const BYTE* __restrict p = row + 3 * k * static_cast<std::size_t>(fx);
+                std::uint32_t sb = p[0], sg = p[1], sr = p[2];
+                for (int t = 1; t < fx; ++t) {
+                    sb += p[3 * t];
+                    sg += p[3 * t + 1];
+                    sr += p[3 * t + 2];
+                }
+                out[3 * k] = sb;
+                out[3 * k + 1] = sg;
+                out[3 * k + 2] = sr;
             }
             DivideAll(lineValues.data(), dstBytes, byColumns);
-            for (std::size_t q = 0; q < dstBytes; ++q) acc[q] += lineValues[q];
+            ForBlocks(lineValues.data(), acc.data(), dstBytes,
+                      [](std::uint32_t v, std::uint32_t& sum) { sum += v; });
         }
         DivideAll(acc.data(), dstBytes, byLines);
-        BYTE* to = dst.Line(j);
-        for (std::size_t q = 0; q < dstBytes; ++q) to[q] = static_cast<BYTE>(acc[q]);
+        ForBlocks(acc.data(), dst.Line(j), dstBytes,
+                  [](std::uint32_t v, BYTE& to) { to = static_cast<BYTE>(v); });
     }
     return true;
 }
@@ -98,7 +111,7 @@ namespace {
 // One source line interpolated along the width: for result column k and channel c,
 // (DX - fx) x p(c_k) + fx x p(c_k + 1), exact integers.
 void Horizontal(const BYTE* row, const std::vector<int>& column, const std::vector<int>& frac, int dx,
-                std::int32_t* out) {
+                double* out) {
     const std::size_t count = column.size();
     for (std::size_t k = 0; k < count; ++k) {
         const BYTE* p = row + 3 * static_cast<std::size_t>(column[k]);
@@ -106,13 +119,30 @@ void Horizontal(const BYTE* row, const std::vector<int>& column, const std::vect
         if (fx == 0) {
             out[3 * k] = left * p[0];
             out[3 * k + 1] = left * p[1];
-            out[3 * k + 2] = left * p[2];
+            out[3 * k + 2] = left * p[2];  // exact: below 2^31
         } else {
             out[3 * k] = left * p[0] + fx * p[3];
             out[3 * k + 1] = left * p[1] + fx * p[4];
             out[3 * k + 2] = left * p[2] + fx * p[5];
         }
     }
+}
+
+// to[i] = floor((a x up[i] + b x down[i]) / D) with inverse = 1 / D: the sum is an exact integer
+// below 2^53, and D below 2^29, so adding 2^-30 before truncating gives the exact quotient.
+void MixLines(const double* __restrict up, const double* __restrict down, double a, double b,
+              BYTE* __restrict to, std::size_t count, double inverse) {
+    const double nudge = 1.0 / (1 << 30);
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const double* __restrict u = up + i;
+        const double* __restrict d = down + i;
+        BYTE* __restrict t = to + i;
+        for (int k = 0; k < 16; ++k)
+            t[k] = static_cast<BYTE>(static_cast<int>((a * u[k] + b * d[k]) * inverse + nudge));
+    }
+    for (; i < count; ++i)
+        to[i] = static_cast<BYTE>(static_cast<int>((a * up[i] + b * down[i]) * inverse + nudge));
 }
 
 }  // namespace
@@ -134,10 +164,9 @@ bool SmoothGrowStored(const CDibState& src, const CDibState& dst) {
         frac[static_cast<std::size_t>(k)] = static_cast<int>(k * sx - c * dx);
     }
     const std::size_t bytes = 3 * static_cast<std::size_t>(w2);
-    std::vector<std::int32_t> upper(bytes), lower(bytes);
+    std::vector<double> upper(bytes), lower(bytes);
     int upperLine = -1, lowerLine = -1;
     const double inverse = 1.0 / static_cast<double>(divisor);
-    const double nudge = 1.0 / (1 << 30);
     for (int j = 0; j < h2; ++j) {
         const int r = static_cast<int>(j * sy / dy);
         const std::int64_t fy = j * sy - r * dy;
@@ -150,19 +179,14 @@ bool SmoothGrowStored(const CDibState& src, const CDibState& dst) {
             }
             upperLine = r;
         }
-        BYTE* to = dst.Line(j);
         const double a = static_cast<double>(dy - fy), b = static_cast<double>(fy);
-        if (fy == 0) {
-            for (std::size_t q = 0; q < bytes; ++q)
-                to[q] = static_cast<BYTE>(static_cast<int>(a * upper[q] * inverse + nudge));
-            continue;
-        }
-        if (lowerLine != r + 1) {
+        if (fy != 0 && lowerLine != r + 1) {
             Horizontal(src.Line(r + 1), column, frac, static_cast<int>(dx), lower.data());
             lowerLine = r + 1;
         }
-        for (std::size_t q = 0; q < bytes; ++q)
-            to[q] = static_cast<BYTE>(static_cast<int>((a * upper[q] + b * lower[q]) * inverse + nudge));
+        // With fy = 0 the line below has no weight and is not read (it may not exist).
+        MixLines(upper.data(), fy != 0 ? lower.data() : upper.data(), a, fy != 0 ? b : 0.0, dst.Line(j),
+                 bytes, inverse);
     }
     return true;
 }
