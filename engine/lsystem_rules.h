@@ -19,7 +19,8 @@ class CLSystemRules {
     const std::string& GetCommands() const { return m_strCommands; }
     // Expansion depth while expanding; bracket nesting level during a drawing or writing pass.
     std::int32_t GetDepth() const { return m_nDepth; }
-    // Commands interpreted by the current turtle pass.
+    // Commands interpreted by the last turtle pass, stored when the pass ends; while it runs, the
+    // build learns the running count from each checkpoint.
     std::int32_t GetCount() const { return m_nCount; }
 
   protected:
