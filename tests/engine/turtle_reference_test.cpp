@@ -43,6 +43,7 @@ struct ReferenceDraw {
     double turnCos, turnSin;
     int depth = 0;
     int count = 0;
+    Box2 box{0, 0, 0, 0};  // the origin and every F end, as the measuring pass finds them
 
     bool Walk(Vec2 p, Vec2 h, std::string_view text) {
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -50,6 +51,7 @@ struct ReferenceDraw {
             switch (text[i]) {
                 case 'F': {
                     p += h;
+                    box.Add(p);
                     const double w =
                         style.thinning ? BranchWidth(style.width, style.branches, depth) : style.width;
                     const Vec2 a = mapping.ToImageExact(start), b = mapping.ToImageExact(p);
@@ -145,6 +147,10 @@ TEST(TurtleReference, DrawsTheSameLinesAndCheckpointsAsAWalkPerGroup) {
             EXPECT_EQ(task.counts, expectedTask.counts);
             EXPECT_EQ(task.linesAt, expectedTask.linesAt);  // every line before its own checkpoint
             EXPECT_EQ(rules.GetCount(), reference.count);
+            const double measured[] = {box.minX, box.minY, box.maxX, box.maxY};
+            const double walked[] = {reference.box.minX, reference.box.minY, reference.box.maxX,
+                                     reference.box.maxY};
+            EXPECT_EQ(std::memcmp(measured, walked, sizeof measured), 0);
         }
     }
 }
