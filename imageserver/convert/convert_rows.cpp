@@ -13,38 +13,43 @@ namespace {
 
 // The nearest palette entry of a colour through the palette's lookup, with each cell's answer kept
 // here as well: the lookup answers every colour of a cell as it answered the first, so keeping that
-// answer changes nothing and saves the call. One byte per cell and one bit for "known" keep the
-// whole cache small enough to stay near the processor. Without a built lookup every colour is asked.
+// answer changes nothing and saves the call. Without a built lookup every colour is asked.
 class CNearestIndex {
   public:
     explicit CNearestIndex(CImagePalette* palette)
-        : m_palette(palette), m_cached(palette != nullptr && palette->HasLookup()) {
-        if (m_cached) {
-            m_index.assign(32768, 0);
-            m_known.assign(32768 / 64, 0);
-        }
-    }
+        : m_palette(palette), m_cells(palette != nullptr && palette->HasLookup() ? 32768 : 0, kUnknown) {}
 
     std::uint32_t operator()(COLORREF c) {
-        if (m_palette == nullptr)
-            return 0;
-        if (!m_cached)
-            return m_palette->NearestIndex(c);
-        const std::uint32_t cell = CPaletteLookup::CellOf(c);
-        std::uint64_t& word = m_known[cell >> 6];
-        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-        if ((word & bit) == 0) {
-            m_index[cell] = static_cast<std::uint8_t>(m_palette->NearestIndex(c));
-            word |= bit;
+        if (!m_cells.empty()) {
+            const std::uint16_t index = m_cells[CPaletteLookup::CellOf(c)];
+            if (index != kUnknown)
+                return index;
         }
-        return m_index[cell];
+        return Ask(c);
+    }
+
+    // The same for a stored blue, green, red pixel, when the cache is in use.
+    std::uint32_t OfStored(const BYTE* p) {
+        const std::uint32_t cell = (p[2] >> 3) | (p[1] >> 3) << 5 | (p[0] >> 3) << 10;
+        const std::uint16_t index = m_cells[cell];
+        return index != kUnknown ? index : Ask(RGB(p[2], p[1], p[0]));
     }
 
   private:
+    static constexpr std::uint16_t kUnknown = 0xFFFF;
+
+    // Kept out of the loops that call operator(), which stay small.
+    [[gnu::noinline]] std::uint32_t Ask(COLORREF c) {
+        if (m_palette == nullptr)
+            return 0;
+        const std::uint32_t index = m_palette->NearestIndex(c);
+        if (!m_cells.empty())
+            m_cells[CPaletteLookup::CellOf(c)] = static_cast<std::uint16_t>(index);
+        return index;
+    }
+
     CImagePalette* m_palette;
-    bool m_cached;
-    std::vector<std::uint8_t> m_index;
-    std::vector<std::uint64_t> m_known;
+    std::vector<std::uint16_t> m_cells;
 };
 
 // The palette quantiser of error diffusion: the nearest entry and its colour-table colour.
@@ -74,9 +79,35 @@ void DiffuseRows(CColourLines& in, CValueLines& out, SIZE size, int kernel, cons
 
 }  // namespace
 
+namespace {
+
+// 24-bit source rows to 8-bit target indices, straight between the stored rows.
+void NearestStored(const CDibState& src, const CDibState& dst, CNearestIndex& nearest) {
+    const int width = src.Width();
+    for (int y = src.Height() - 1; y >= 0; --y) {
+        const BYTE* __restrict p = src.Line(y);
+        BYTE* __restrict to = dst.Line(y);
+        for (int x = 0; x < width; ++x, p += 3) to[x] = static_cast<BYTE>(nearest.OfStored(p));
+    }
+}
+
+}  // namespace
+
 HRESULT CConvertRows::Nearest() {
     CDibState& state = target.State();
     CLookupScope lookup(state);
+    const OrvDib* srcDib = OrvDib::FromImage(srcImage);
+    if (srcDib != nullptr && srcDib->State().BitCount() == 24 && state.BitCount() == 8 &&
+        state.Palette() != nullptr && state.Palette()->HasLookup() &&
+        srcDib->State().Width() == state.Width() && srcDib->State().Height() == state.Height()) {
+        try {
+            CNearestIndex nearest(state.Palette());
+            NearestStored(srcDib->State(), state, nearest);
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        }
+        return S_OK;
+    }
     try {
         CColourLines in(srcImage, src, size.cx);
         if ((state.Depth() == 4 || state.Depth() == 8) && state.Palette() != nullptr) {
