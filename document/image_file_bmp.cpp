@@ -31,7 +31,7 @@ void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-std::optional<std::size_t> PackedDibSize(const BITMAPINFOHEADER& header) {
+std::optional<std::size_t> PackedBitmapSize(const BITMAPINFOHEADER& header) {
     if (header.biSize != sizeof(BITMAPINFOHEADER) || header.biWidth <= 0 || header.biHeight == 0)
         return {};
     switch (header.biBitCount) {
@@ -53,7 +53,7 @@ std::optional<std::string> EncodeBmpFile(const BITMAPINFO* packed) {
     if (packed == nullptr)
         return {};
     const BITMAPINFOHEADER& header = packed->bmiHeader;
-    const std::optional<std::size_t> blockSize = PackedDibSize(header);
+    const std::optional<std::size_t> blockSize = PackedBitmapSize(header);
     if (!blockSize)
         return {};
     const std::size_t fileSize = sizeof(BITMAPFILEHEADER) + *blockSize;

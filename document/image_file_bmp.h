@@ -8,7 +8,7 @@
 
 // The size in bytes of a packed block (header, masks, colour table, rows); nothing when the header does
 // not describe a block this program could have made.
-std::optional<std::size_t> PackedDibSize(const BITMAPINFOHEADER& header);
+std::optional<std::size_t> PackedBitmapSize(const BITMAPINFOHEADER& header);
 
 // The file's bytes; nothing for a block whose size cannot be worked out.
 std::optional<std::string> EncodeBmpFile(const BITMAPINFO* packed);

@@ -1,0 +1,87 @@
+// Picture files from packed bitmaps: block sizes, the BMP file header, and PNG rows with padding.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "document/image_file_bmp.h"
+#include "document/image_file_png.h"
+#include "tests/document/render/png_pixels.h"
+
+namespace {
+
+BITMAPINFOHEADER Header(LONG width, LONG height, WORD bits, DWORD compression = BI_RGB, DWORD used = 0) {
+    return {sizeof(BITMAPINFOHEADER), width, height, 1, bits, compression, 0, 0, 0, used, 0};
+}
+
+TEST(ImageFile, PackedBlockSizesCountHeaderMasksTableAndPaddedRows) {
+    const struct {
+        BITMAPINFOHEADER header;
+        std::optional<std::size_t> size;
+    } cases[] = {
+        {Header(5, 3, 24), 40 + 16 * 3},                    // rows of 15 bytes padded to 16
+        {Header(5, -3, 24), 40 + 16 * 3},                   // top-down rows
+        {Header(3, 2, 8), 40 + 256 * 4 + 4 * 2},            // a full table when none is counted
+        {Header(3, 2, 8, BI_RGB, 2), 40 + 2 * 4 + 4 * 2},   // only the colours used
+        {Header(33, 1, 1), 40 + 2 * 4 + 8},                 // 33 bits take two words
+        {Header(2, 2, 16, BI_BITFIELDS), 40 + 12 + 4 * 2},  // three masks
+        {Header(0, 2, 24), std::nullopt},
+        {Header(2, 0, 24), std::nullopt},
+        {Header(2, 2, 7), std::nullopt},
+        {{12, 2, 2, 1, 24, 0, 0, 0, 0, 0, 0}, std::nullopt},  // not a 40-byte header
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PackedBitmapSize(c.header), c.size)
+            << c.header.biWidth << " x " << c.header.biHeight << " x " << c.header.biBitCount;
+    }
+}
+
+// A 5 x 3 24-bit block whose pixel (x, y) from the top is red x * 50, green y * 100, blue 7.
+std::vector<BYTE> OddWidthBlock() {
+    const std::size_t stride = 16;
+    std::vector<BYTE> block(40 + stride * 3, 0xEE);  // padding bytes are not zero on purpose
+    const BITMAPINFOHEADER header = Header(5, 3, 24);
+    std::memcpy(block.data(), &header, sizeof header);
+    for (int y = 0; y < 3; ++y) {
+        BYTE* row = block.data() + 40 + stride * (2 - y);  // bottom-up
+        for (int x = 0; x < 5; ++x) {
+            row[3 * x] = 7;
+            row[3 * x + 1] = static_cast<BYTE>(y * 100);
+            row[3 * x + 2] = static_cast<BYTE>(x * 50);
+        }
+    }
+    return block;
+}
+
+TEST(ImageFile, BmpIsTheFileHeaderThenTheBlock) {
+    const std::vector<BYTE> block = OddWidthBlock();
+    const std::optional<std::string> file = EncodeBmpFile(reinterpret_cast<const BITMAPINFO*>(block.data()));
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->size(), 14 + block.size());
+    BITMAPFILEHEADER header;
+    std::memcpy(&header, file->data(), sizeof header);
+    EXPECT_EQ(header.bfType, 0x4D42);
+    EXPECT_EQ(header.bfSize, file->size());
+    EXPECT_EQ(header.bfOffBits, 14u + 40u);
+    EXPECT_EQ(std::memcmp(file->data() + 14, block.data(), block.size()), 0);
+    EXPECT_FALSE(EncodeBmpFile(nullptr));
+}
+
+TEST(ImageFile, PngHoldsTheRowsTopDownInRedGreenBlue) {
+    const std::vector<BYTE> block = OddWidthBlock();
+    const Pixels pixels = DecodePng(EncodePngFile(reinterpret_cast<const BITMAPINFO*>(block.data())).value());
+    ASSERT_EQ(pixels.width, 5);
+    ASSERT_EQ(pixels.height, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            EXPECT_EQ(pixels.At(x, y), (std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(x * 50),
+                                                                    static_cast<std::uint8_t>(y * 100), 7}))
+                << x << ", " << y;
+        }
+    }
+    std::vector<BYTE> paletted = block;
+    reinterpret_cast<BITMAPINFOHEADER*>(paletted.data())->biBitCount = 8;
+    EXPECT_FALSE(EncodePngFile(reinterpret_cast<const BITMAPINFO*>(paletted.data())));
+}
+
+}  // namespace
