@@ -1,10 +1,17 @@
 // From turtle coordinates (y up, one unit per step) to image pixels (y = 0 at the top line).
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/geometry2.h"
 #include "platform/types.h"
+
+// Two doubles, or two 32-bit integers, side by side: both coordinates of a point go through the
+// same operations in the same order at once.
+using DoublePair = double __attribute__((vector_size(16)));
+using IntPair = std::int32_t __attribute__((vector_size(8)));
 
 struct CImageMapping {
     Affine2 transform;  // applied to every turtle point first
@@ -15,10 +22,17 @@ struct CImageMapping {
     double top = 0.0;    // transformed turtle y on pixel row 0
 
     // ((x' − left)·scale, (top − y')·scale) of the transformed point (x', y').
-    Vec2 ToImageExact(const Vec2& p) const {
-        const Vec2 t = transform.Apply(p);
-        return {(t.x - left) * scale, (top - t.y) * scale};
+    DoublePair ToImageExactPair(const Vec2& p) const {
+        using Lanes = long long __attribute__((vector_size(16)));
+        const DoublePair t = DoublePair{p.x, p.x} * DoublePair{transform.m00, transform.m01} +
+                             DoublePair{p.y, p.y} * DoublePair{transform.m10, transform.m11} +
+                             DoublePair{transform.m20, transform.m21};
+        const DoublePair edges{left, top};
+        const DoublePair minuend = __builtin_shuffle(t, edges, Lanes{0, 3});     // (x', top)
+        const DoublePair subtrahend = __builtin_shuffle(t, edges, Lanes{2, 1});  // (left, y')
+        return (minuend - subtrahend) * scale;
     }
+    Vec2 ToImageExact(const Vec2& p) const { return std::bit_cast<Vec2>(ToImageExactPair(p)); }
     // The nearest pixel: floor of each exact coordinate + 0.5, clamped to the 32-bit range (a value
     // that is not a number gives the lowest one, far outside any image).
     POINT ToImage(const Vec2& p) const;
@@ -43,19 +57,19 @@ inline LONG RoundToPixel(double v) {
 
 // RoundToPixel of both coordinates. Inside the 32-bit range one truncating conversion of the pair,
 // corrected by one where it rounded up, gives the same numbers as the floor.
-inline POINT RoundToPixels(const Vec2& exact) {
-    using Pair = double __attribute__((vector_size(16)));
+inline IntPair RoundToPixelPair(DoublePair exact) {
     using Mask = long long __attribute__((vector_size(16)));
-    using Ints = int __attribute__((vector_size(8)));
-    const Pair t = Pair{exact.x, exact.y} + 0.5;
+    const DoublePair t = exact + 0.5;
     const Mask inside = (t > -2147483648.0) & (t < 2147483647.0);
     if (inside[0] && inside[1]) {
-        Ints truncated = __builtin_convertvector(t, Ints);
-        const Mask roundedUp = t < __builtin_convertvector(truncated, Pair);
-        truncated += __builtin_convertvector(roundedUp, Ints);  // -1 where truncation went up
-        return {truncated[0], truncated[1]};
+        const IntPair truncated = __builtin_convertvector(t, IntPair);
+        const Mask roundedUp = t < __builtin_convertvector(truncated, DoublePair);
+        return truncated + __builtin_convertvector(roundedUp, IntPair);  // -1 where truncation went up
     }
-    return {RoundToPixel(exact.x), RoundToPixel(exact.y)};
+    return IntPair{RoundToPixel(exact[0]), RoundToPixel(exact[1])};
+}
+inline POINT RoundToPixels(const Vec2& exact) {
+    return std::bit_cast<POINT>(RoundToPixelPair(std::bit_cast<DoublePair>(exact)));
 }
 
 // The mapping that centres the box in an image of `size` pixels, its larger side spanning 80 % of

@@ -1,4 +1,5 @@
 // The drawing turtle: the plane turtle's walk, with a line into the image for every F move.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,9 @@ IImageDraw* QueryDraw(IImage* image) {
 bool Finite(double a, double b) {
     // Zero for finite values; not a number as soon as one of them is infinite or not a number.
     return a * 0.0 + b * 0.0 == 0.0;
+}
+bool Finite(DoublePair p) {
+    return Finite(p[0], p[1]);
 }
 
 // Each bracket group draws through a drawing reference of its own, obtained when the group is
@@ -118,8 +122,8 @@ class CPlaneDrawer : public CPlaneTurtle {
         State state = m_state;
         const CImageMapping mapping = m_mapping;
         // The current position on the image: a line mostly starts where the previous one ended.
-        Vec2 here{};
-        POINT herePixel{};
+        DoublePair here{};
+        IntPair herePixel{};
         bool hereMapped = false;
         bool hereFinite = false;
         std::uint16_t lines = 0;
@@ -134,24 +138,24 @@ class CPlaneDrawer : public CPlaneTurtle {
                 hereMapped = false;
             } else if (command == PlaneCommand::kLine && drawing) {
                 if (!hereMapped) {
-                    here = mapping.ToImageExact(start);
-                    hereFinite = Finite(here.x, here.y);
+                    here = mapping.ToImageExactPair(start);
+                    hereFinite = Finite(here);
                     if constexpr (!kAntialiased)
-                        herePixel = RoundToPixels(here);
+                        herePixel = RoundToPixelPair(here);
                 }
-                const Vec2 a = here;
-                const POINT aPixel = herePixel;
+                const DoublePair a = here;
+                const IntPair aPixel = herePixel;
                 const bool startFinite = hereFinite;
-                here = mapping.ToImageExact(state.position);
-                hereFinite = Finite(here.x, here.y);
+                here = mapping.ToImageExactPair(state.position);
+                hereFinite = Finite(here);
                 hereMapped = true;
                 if constexpr (!kAntialiased)
-                    herePixel = RoundToPixels(here);  // ToImage's pixel
+                    herePixel = RoundToPixelPair(here);  // ToImage's pixel
                 if (startFinite && hereFinite) {
                     if constexpr (kAntialiased)
-                        m_exactLines[lines] = {a, here};
+                        m_exactLines[lines] = {std::bit_cast<Vec2>(a), std::bit_cast<Vec2>(here)};
                     else
-                        m_pixelLines[lines] = {aPixel, herePixel};
+                        m_pixelLines[lines] = {std::bit_cast<POINT>(aPixel), std::bit_cast<POINT>(herePixel)};
                     m_lineOf[k] = ++lines;
                 }
             }
