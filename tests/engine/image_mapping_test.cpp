@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/image_mapping.h"
 
@@ -19,6 +20,23 @@ TEST(ImageMapping, FitsTheLargerExtentInto80PercentOfTheSmallerSide) {
     const Vec2 exact = mapping.ToImageExact({0.0, 1.0});
     EXPECT_DOUBLE_EQ(exact.x, 160.0);
     EXPECT_DOUBLE_EQ(exact.y, 30.0);
+}
+
+TEST(ImageMapping, ExactPositionsFollowTheFormulaBitForBit) {
+    CImageMapping mapping;
+    mapping.transform = {0.8, -0.6, 0.6, 0.8, -3.25, 1.0 / 3.0};
+    mapping.scale = 204.8;
+    mapping.left = -0.625;
+    mapping.top = 0.7;
+    const Vec2 points[] = {{0, 0}, {1, -0.8660254037844386}, {-12345.678, 0.1}, {1e-17, -1e17}, {-0.0, 3}};
+    for (const Vec2& p : points) {
+        const double x = p.x * mapping.transform.m00 + p.y * mapping.transform.m10 + mapping.transform.m20;
+        const double y = p.x * mapping.transform.m01 + p.y * mapping.transform.m11 + mapping.transform.m21;
+        const double expected[] = {(x - mapping.left) * mapping.scale, (mapping.top - y) * mapping.scale};
+        const Vec2 exact = mapping.ToImageExact(p);
+        const double actual[] = {exact.x, exact.y};
+        EXPECT_EQ(std::memcmp(actual, expected, sizeof actual), 0) << p.x << ", " << p.y;
+    }
 }
 
 TEST(ImageMapping, DegenerateBoxesAndImagesGiveFiniteMappings) {
