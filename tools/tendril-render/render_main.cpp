@@ -76,15 +76,7 @@ int Render(const RenderOptions& options) {
     }
     ClampOpenedSettings(settings);
 
-    std::string documentPath = options.documentPath.value_or("");
-    if (options.savePath) {
-        CIniSettingsStore store(*options.savePath);
-        if (!SaveSettings(store, settings, kDocumentSettingsCount, DocumentSettingsTable())) {
-            return Fail("can't write " + *options.savePath);
-        }
-        documentPath = *options.savePath;  // as after the program's Save As
-    }
-
+    // Arguments that cannot be used are refused before anything is written.
     const bool scene = settings.m_bVrml != 0;
     const PictureFormat format =
         options.outputPath ? FormatOfOutput(*options.outputPath) : PictureFormat::None;
@@ -93,6 +85,15 @@ int Render(const RenderOptions& options) {
     }
     if (!scene && options.outputPath && (format == PictureFormat::None || format == PictureFormat::Scene)) {
         return Fail("OUTPUT must end in .bmp or .png, not " + *options.outputPath);
+    }
+
+    std::string documentPath = options.documentPath.value_or("");
+    if (options.savePath) {
+        CIniSettingsStore store(*options.savePath);
+        if (!SaveSettings(store, settings, kDocumentSettingsCount, DocumentSettingsTable())) {
+            return Fail("can't write " + *options.savePath);
+        }
+        documentPath = *options.savePath;  // as after the program's Save As
     }
     if (!options.outputPath && options.savePath)
         return kExitDone;  // only the document was asked for

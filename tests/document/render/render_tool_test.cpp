@@ -156,6 +156,7 @@ TEST_F(RenderTool, BadArgumentsFailWithAOneLineReason) {
         {doc, folder + "/x.wrl"},
         {doc, folder + "/no/such/folder/x.png"},
         {"--save"},
+        {"--save", folder + "/refused.tdl", doc, folder + "/x.jpg"},
     };
     for (const auto& arguments : cases) {
         const ProcessResult run = Render(arguments);
@@ -163,6 +164,7 @@ TEST_F(RenderTool, BadArgumentsFailWithAOneLineReason) {
         ExpectOneLineReason(run);
     }
     EXPECT_FALSE(std::filesystem::exists(folder + "/x.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/refused.tdl"));  // refused before anything is written
 }
 
 TEST_F(RenderTool, SaveWritesTheDocumentAsTheProgramDoes) {
