@@ -17,39 +17,45 @@ namespace {
 class CNearestIndex {
   public:
     explicit CNearestIndex(CImagePalette* palette)
-        : m_palette(palette), m_cells(palette != nullptr && palette->HasLookup() ? 32768 : 0, kUnknown) {}
+        : m_palette(palette),
+          m_cached(palette != nullptr && palette->HasLookup()),
+          m_index(m_cached ? 32768 : 0, 0),
+          m_known(m_cached ? 32768 / 64 : 0, 0) {}
 
-    std::uint32_t operator()(COLORREF c) {
-        if (!m_cells.empty()) {
-            const std::uint16_t index = m_cells[CPaletteLookup::CellOf(c)];
-            if (index != kUnknown)
-                return index;
-        }
-        return Ask(c);
-    }
+    std::uint32_t operator()(COLORREF c) { return m_cached ? OfCell(CPaletteLookup::CellOf(c), c) : Ask(c); }
 
     // The same for a stored blue, green, red pixel, when the cache is in use.
     std::uint32_t OfStored(const BYTE* p) {
-        const std::uint32_t cell = (p[2] >> 3) | (p[1] >> 3) << 5 | (p[0] >> 3) << 10;
-        const std::uint16_t index = m_cells[cell];
-        return index != kUnknown ? index : Ask(RGB(p[2], p[1], p[0]));
+        return OfCell((p[2] >> 3) | (p[1] >> 3) << 5 | (p[0] >> 3) << 10, RGB(p[2], p[1], p[0]));
     }
 
   private:
-    static constexpr std::uint16_t kUnknown = 0xFFFF;
+    // One byte per cell and one bit for "known" keep the cache small enough to stay close to the
+    // processor; the known bit is tested beside the load of the index, not before it.
+    std::uint32_t OfCell(std::uint32_t cell, COLORREF c) {
+        const std::uint32_t index = m_index[cell];
+        if ((m_known[cell >> 6] >> (cell & 63)) & 1)
+            return index;
+        return Ask(c);
+    }
 
-    // Kept out of the loops that call operator(), which stay small.
+    // Kept out of the loops that call the cache, which stay small.
     [[gnu::noinline]] std::uint32_t Ask(COLORREF c) {
         if (m_palette == nullptr)
             return 0;
         const std::uint32_t index = m_palette->NearestIndex(c);
-        if (!m_cells.empty())
-            m_cells[CPaletteLookup::CellOf(c)] = static_cast<std::uint16_t>(index);
+        if (m_cached) {
+            const std::uint32_t cell = CPaletteLookup::CellOf(c);
+            m_index[cell] = static_cast<std::uint8_t>(index);
+            m_known[cell >> 6] |= std::uint64_t{1} << (cell & 63);
+        }
         return index;
     }
 
     CImagePalette* m_palette;
-    std::vector<std::uint16_t> m_cells;
+    bool m_cached;
+    std::vector<std::uint8_t> m_index;
+    std::vector<std::uint64_t> m_known;
 };
 
 // The palette quantiser of error diffusion: the nearest entry and its colour-table colour.

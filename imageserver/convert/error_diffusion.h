@@ -42,49 +42,69 @@ struct QuantizeTo16Bits {
 // Quantises one line with kernel Kernel (kDiffuseFloydSteinberg or kDiffuseBurkes), writing width
 // values and updating errors (3 x width). quantize(r, g, b) takes the clamped channels and returns a
 // DiffusionChoice.
+namespace diffusion_detail {
+
+// One channel's part of a pixel: the error e of pixel x goes to the carry for pixel x + 1 and into
+// the buffer of the next processed line; kept values are what earlier pixels left for later ones.
+struct Channel {
+    std::int32_t carry = 0;  // passed on to the next pixel of this line
+    std::int32_t keptA = 0;  // Floyd-Steinberg: down-right of x - 1; Burkes: e8 of x - 1
+    std::int32_t keptB = 0;  // Burkes: e16 of x - 1
+    std::int32_t keptC = 0;  // Burkes: e16 of x - 2
+
+    std::int32_t Accumulate(std::int32_t colour, const std::int32_t* buf) const {
+        return std::clamp<std::int32_t>(colour + carry + *buf, 0, 255);
+    }
+
+    template <int Kernel>
+    void Spread(std::int32_t e, std::int32_t* buf, int x) {
+        if constexpr (Kernel == kDiffuseFloydSteinberg) {
+            const std::int32_t h = e >> 1;
+            const std::int32_t right = (7 * h) >> 3;
+            const std::int32_t down = (5 * h) >> 3;
+            carry = right;
+            buf[0] = down + keptA;
+            if (x > 0)
+                buf[-3] += h - down;  // down-left
+            keptA = h - right;        // down-right
+        } else {
+            const std::int32_t e4 = e >> 2;
+            const std::int32_t e8 = e4 >> 1;
+            const std::int32_t e16 = e8 >> 1;
+            carry = e4 + keptA;
+            buf[0] = e4 + keptA + keptC;
+            if (x > 0)
+                buf[-3] += e8;
+            if (x > 1)
+                buf[-6] += e16;
+            keptA = e8;
+            keptC = keptB;
+            keptB = e16;
+        }
+    }
+};
+
+}  // namespace diffusion_detail
+
+// Quantises one line with kernel Kernel (kDiffuseFloydSteinberg or kDiffuseBurkes), writing width
+// values and updating errors (3 x width: red, green, blue per pixel). quantize(r, g, b) takes the
+// clamped channels and returns a DiffusionChoice. Carries and kept values start at 0 on every line;
+// what would go past either end of the line is dropped.
 template <int Kernel, class Quantize>
 void DiffuseLineWith(const COLORREF* colours, int* values, int width, std::int32_t* errors,
                      const Quantize& quantize) {
-    std::int32_t carry[3] = {0, 0, 0};  // passed on to the next pixel of this line
-    std::int32_t keptA[3] = {0, 0, 0};  // Floyd-Steinberg: down-right of x - 1; Burkes: e8 of x - 1
-    std::int32_t keptB[3] = {0, 0, 0};  // Burkes: e16 of x - 1
-    std::int32_t keptC[3] = {0, 0, 0};  // Burkes: e16 of x - 2
+    diffusion_detail::Channel red, green, blue;
     for (int x = 0; x < width; ++x) {
         const COLORREF c = colours[x];
         std::int32_t* buf = errors + 3 * x;
-        const std::int32_t acc[3] = {
-            std::clamp<std::int32_t>(static_cast<std::int32_t>(c & 0xFF) + carry[0] + buf[0], 0, 255),
-            std::clamp<std::int32_t>(static_cast<std::int32_t>((c >> 8) & 0xFF) + carry[1] + buf[1], 0, 255),
-            std::clamp<std::int32_t>(static_cast<std::int32_t>((c >> 16) & 0xFF) + carry[2] + buf[2], 0,
-                                     255)};
-        const DiffusionChoice chosen = quantize(acc[0], acc[1], acc[2]);
+        const std::int32_t r = red.Accumulate(static_cast<std::int32_t>(c & 0xFF), buf);
+        const std::int32_t g = green.Accumulate(static_cast<std::int32_t>((c >> 8) & 0xFF), buf + 1);
+        const std::int32_t b = blue.Accumulate(static_cast<std::int32_t>((c >> 16) & 0xFF), buf + 2);
+        const DiffusionChoice chosen = quantize(r, g, b);
         values[x] = chosen.value;
-        const std::int32_t e[3] = {acc[0] - chosen.r, acc[1] - chosen.g, acc[2] - chosen.b};
-        for (int k = 0; k < 3; ++k) {
-            if constexpr (Kernel == kDiffuseFloydSteinberg) {
-                const std::int32_t h = e[k] >> 1;
-                const std::int32_t right = (7 * h) >> 3;
-                const std::int32_t down = (5 * h) >> 3;
-                carry[k] = right;
-                buf[k] = down + keptA[k];
-                if (x > 0)
-                    buf[k - 3] += h - down;  // down-left
-                keptA[k] = h - right;        // down-right
-            } else {
-                const std::int32_t e4 = e[k] >> 2;
-                const std::int32_t e8 = e4 >> 1;
-                const std::int32_t e16 = e8 >> 1;
-                carry[k] = e4 + keptA[k];
-                buf[k] = e4 + keptA[k] + keptC[k];
-                if (x > 0)
-                    buf[k - 3] += e8;
-                if (x > 1)
-                    buf[k - 6] += e16;
-                keptA[k] = e8;
-                keptC[k] = keptB[k];
-                keptB[k] = e16;
-            }
-        }
+        red.Spread<Kernel>(r - chosen.r, buf, x);
+        green.Spread<Kernel>(g - chosen.g, buf + 1, x);
+        blue.Spread<Kernel>(b - chosen.b, buf + 2, x);
     }
 }
 
