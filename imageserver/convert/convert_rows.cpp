@@ -1,5 +1,6 @@
 #include "imageserver/convert/convert_rows.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -61,17 +62,26 @@ class CNearestIndex {
 // The palette quantiser of error diffusion: the nearest entry and its colour-table colour.
 struct QuantizeToPalette {
     CNearestIndex* nearest;
-    const RGBQUAD* table;
-    std::uint32_t entries;
+    const std::uint32_t* colours;  // 256 packed colours, black beyond the table's entries
     orv::DiffusionChoice operator()(int r, int g, int b) const {
         const std::uint32_t index =
             (*nearest)(RGB(static_cast<BYTE>(r), static_cast<BYTE>(g), static_cast<BYTE>(b)));
-        if (index >= entries)
-            return {static_cast<int>(index), 0, 0, 0};
-        const RGBQUAD& q = table[index];
-        return {static_cast<int>(index), q.rgbRed, q.rgbGreen, q.rgbBlue};
+        const std::uint32_t c = colours[index & 0xFF];
+        return {static_cast<int>(index), static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>(c >> 16)};
     }
 };
+
+// The colour-table colours by index, packed red | green << 8 | blue << 16.
+std::vector<std::uint32_t> TableColours(const CDibState& state) {
+    std::vector<std::uint32_t> colours(256, 0);
+    const std::uint32_t entries = std::min<std::uint32_t>(state.TableEntries(), 256);
+    for (std::uint32_t k = 0; k < entries; ++k) {
+        const RGBQUAD& q = state.ColorTable()[k];
+        colours[k] = RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+    }
+    return colours;
+}
 
 template <class Quantize>
 void DiffuseRows(CColourLines& in, CValueLines& out, SIZE size, int kernel, const Quantize& quantize) {
@@ -166,8 +176,8 @@ HRESULT CConvertRows::Diffused(int kernel) {
             case 4:
             case 8: {
                 CNearestIndex nearest(state.Palette());
-                DiffuseRows(in, out, size, kernel,
-                            QuantizeToPalette{&nearest, state.ColorTable(), state.TableEntries()});
+                const std::vector<std::uint32_t> colours = TableColours(state);
+                DiffuseRows(in, out, size, kernel, QuantizeToPalette{&nearest, colours.data()});
                 break;
             }
             case 15:
