@@ -125,4 +125,15 @@ TEST(AntialiasedLine, ClippedScanMatchesTheWholeScan) {
     EXPECT_GE(crossing, lines.size() * 9 / 10);
 }
 
+TEST(AntialiasedLine, FarPointsAndWideLinesScanAtMostTheImage) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> any(-2147483648.0, 2147483647.0), width(0.0, 1e7);
+    for (int k = 0; k < 200; ++k) {
+        CValueGrid grid(29, 19);
+        DrawAntialiasedLine(CPixelTarget(grid, 29, 19), any(random), any(random), any(random), any(random),
+                            k % 2 ? width(random) : 1.5, RGB(9, 9, 9));
+        EXPECT_LE(grid.Writes(), 29L * 19) << k;
+    }
+}
+
 }  // namespace

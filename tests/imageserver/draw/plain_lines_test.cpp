@@ -144,6 +144,17 @@ TEST(PlainLines, ExtremeEndPointsCostOnlyTheirInsidePart) {
     Draw(wide, INT32_MIN, INT32_MIN / 2, INT32_MAX, INT32_MAX / 2, INT32_MAX);
     EXPECT_EQ(wide.Changed(), Rect(0, 0, 49, 39));
     EXPECT_LE(wide.Writes(), 50L * 40 * 4);
+
+    // Random end points and pens anywhere in the 32-bit range: each line stays within the image and
+    // costs at most a few passes over it.
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> any(INT32_MIN, INT32_MAX), pen(1, INT32_MAX);
+    for (int k = 0; k < 200; ++k) {
+        CValueGrid grid(23, 17);
+        Draw(grid, any(random), any(random), any(random), any(random),
+             k % 3 == 0 ? 1 : pen(random) >> (k % 31));
+        EXPECT_LE(grid.Writes(), 23L * 17 * 6) << k;
+    }
 }
 
 }  // namespace
