@@ -1,5 +1,6 @@
 #include "tools/tendril-render/render_progress.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
