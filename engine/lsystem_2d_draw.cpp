@@ -155,7 +155,8 @@ class CPlaneDrawer : public CPlaneTurtle {
                     if constexpr (kAntialiased)
                         m_exactLines[lines] = {std::bit_cast<Vec2>(a), std::bit_cast<Vec2>(here)};
                     else
-                        m_pixelLines[lines] = {std::bit_cast<POINT>(aPixel), std::bit_cast<POINT>(herePixel)};
+                        m_pixelLines[lines] =
+                            std::bit_cast<PixelLine>(__builtin_shufflevector(aPixel, herePixel, 0, 1, 2, 3));
                     m_lineOf[k] = ++lines;
                 }
             }
