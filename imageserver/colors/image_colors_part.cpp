@@ -39,6 +39,18 @@ HRESULT CImageColorsPart::ApplyChannels(const orv::ChannelTable& tr, const orv::
         return S_OK;
     }
     const int width = state.Width();
+    if (state.BitCount() == 24) {
+        // A 24-bit pixel's colour is its three bytes: the tables apply to them as they are stored.
+        for (int y = state.Height() - 1; y >= 0; --y) {
+            BYTE* p = state.Line(y);
+            for (int x = 0; x < width; ++x, p += 3) {
+                p[0] = tb[p[0]];
+                p[1] = tg[p[1]];
+                p[2] = tr[p[2]];
+            }
+        }
+        return S_OK;
+    }
     try {
         CColourLines lines(Dib().Image(), Dib().Values(), width);
         std::vector<COLORREF> out(static_cast<std::size_t>(width));
@@ -126,6 +138,17 @@ HRESULT CImageColorsPart::GetHistogram(UINT* r, UINT* g, UINT* b) {
     std::fill_n(g, 256, 0u);
     std::fill_n(b, 256, 0u);
     const int width = state.Width();
+    if (state.BitCount() == 24) {
+        for (int y = state.Height() - 1; y >= 0; --y) {
+            const BYTE* p = state.Line(y);
+            for (int x = 0; x < width; ++x, p += 3) {
+                ++b[p[0]];
+                ++g[p[1]];
+                ++r[p[2]];
+            }
+        }
+        return S_OK;
+    }
     try {
         CColourLines lines(Dib().Image(), Dib().Values(), width);
         for (int y = state.Height() - 1; y >= 0; --y) {

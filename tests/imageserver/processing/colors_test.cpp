@@ -40,9 +40,11 @@ TEST(Colors, AdjustmentsOnAPixel) {
          RGB(4, 5, 7), RGB(4, 5, 7)},
     };
     for (const Case& c : cases) {
-        TestImage image = TestImage::FromColours(24, {{c.in, c.in}});
-        ASSERT_EQ(c.adjust(image.Colors()), S_OK) << c.name;
-        EXPECT_EQ(image.ReadColours(), (ColourLines{{c.out, c.out}})) << c.name;
+        for (int depth : {24, 32}) {  // 24-bit bytes change as stored, 32-bit pixels through colour rows
+            TestImage image = TestImage::FromColours(depth, {{c.in, c.in}});
+            ASSERT_EQ(c.adjust(image.Colors()), S_OK) << c.name;
+            EXPECT_EQ(image.ReadColours(), (ColourLines{{c.out, c.out}})) << c.name << " depth " << depth;
+        }
         EXPECT_EQ(c.adjust(TestImage().Colors()), IMG_E_EMPTY) << c.name;
     }
 }
@@ -63,12 +65,14 @@ TEST(Colors, HistogramEqualizeAndLevels) {
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 100; ++x) lines[y][x] = RGB(50 + x, 7, x < 50 ? 10 : 20);
     }
-    TestImage image = TestImage::FromColours(24, lines);
     UINT r[256], g[256], b[256];
-    ASSERT_EQ(image.Colors()->GetHistogram(r, g, b), S_OK);
-    EXPECT_EQ(r[50], 10u);
-    EXPECT_EQ(g[7], 1000u);
-    EXPECT_EQ(b[10], 500u);
+    for (int depth : {24, 32}) {
+        ASSERT_EQ(TestImage::FromColours(depth, lines).Colors()->GetHistogram(r, g, b), S_OK);
+        EXPECT_EQ(r[50], 10u);
+        EXPECT_EQ(g[7], 1000u);
+        EXPECT_EQ(b[10], 500u);
+    }
+    TestImage image = TestImage::FromColours(24, lines);
     EXPECT_EQ(image.Colors()->GetHistogram(r, nullptr, b), E_INVALIDARG);
 
     TestImage equalized = TestImage::FromColours(24, lines);
