@@ -2,6 +2,12 @@
 #pragma once
 
 #include <cfloat>
+#include <cstdint>
+
+// Two doubles, or two 32-bit integers, side by side: both coordinates of a point go through the
+// same operations in the same order at once. A Vec2 and a DoublePair have the same bytes.
+using DoublePair = double __attribute__((vector_size(16)));
+using IntPair = std::int32_t __attribute__((vector_size(8)));
 
 struct Vec2 {
     double x = 0.0;

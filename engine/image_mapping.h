@@ -8,11 +8,6 @@
 #include "engine/geometry2.h"
 #include "platform/types.h"
 
-// Two doubles, or two 32-bit integers, side by side: both coordinates of a point go through the
-// same operations in the same order at once.
-using DoublePair = double __attribute__((vector_size(16)));
-using IntPair = std::int32_t __attribute__((vector_size(8)));
-
 struct CImageMapping {
     Affine2 transform;  // applied to every turtle point first
     LONG imageWidth = 0;

@@ -37,38 +37,24 @@ class CPlaneMeasurer : public CPlaneTurtle {
     }
 
   private:
-    // Acts on up to `limit` commands of the block; the box's four sides are kept apart, so that each
-    // stays in a register of its own.
+    // Acts on up to `limit` commands of the block. Kept out of line, so that its loop has the
+    // registers to itself: position, heading and both corners of the box stay in them.
     [[gnu::noinline]] std::size_t Walk(std::size_t limit) {
-        using Pair = double __attribute__((vector_size(16)));
-        using Lanes = long long __attribute__((vector_size(16)));
-        Pair position = std::bit_cast<Pair>(m_state.position);
-        Pair heading = std::bit_cast<Pair>(m_state.heading);
-        Pair lo{m_box.minX, m_box.minY};
-        Pair hi{m_box.maxX, m_box.maxY};
-        const double c = m_cos, s = m_sin;
+        State state = m_state;
+        DoublePair lo{m_box.minX, m_box.minY};
+        DoublePair hi{m_box.maxX, m_box.maxY};
         std::size_t k = 0;
         for (; k < limit; ++k) {
-            const char command = m_text[k];
-            if (command == 'F') {
-                position += heading;
-                lo = position < lo ? position : lo;
-                hi = position > hi ? position : hi;
-            } else if (command == 'B') {
-                position += heading;
-            } else if (command == '+') {
-                // (x·c + y·s, −x·s + y·c), lane by lane: (x, y)·(c, c) + (y, x)·(s, −s).
-                const Pair swapped = __builtin_shuffle(heading, heading, Lanes{1, 0});
-                heading = heading * Pair{c, c} + swapped * Pair{s, -s};
-            } else if (command == '-') {
-                // (x·c − y·s, x·s + y·c): (x, y)·(c, c) + (y, x)·(−s, s).
-                const Pair swapped = __builtin_shuffle(heading, heading, Lanes{1, 0});
-                heading = heading * Pair{c, c} + swapped * Pair{-s, s};
-            } else if (command != 'X' && command != 'Y') {
+            const PlaneCommand command = PlaneStep(m_text[k], state.position, state.heading, m_cos, m_sin);
+            if (command == PlaneCommand::kInvalid)
                 break;
+            if (command == PlaneCommand::kLine) {
+                // As Box2::Add, both axes at once.
+                lo = state.position < lo ? state.position : lo;
+                hi = state.position > hi ? state.position : hi;
             }
         }
-        m_state = {std::bit_cast<Vec2>(position), std::bit_cast<Vec2>(heading)};
+        m_state = state;
         const Vec2 min = std::bit_cast<Vec2>(lo), max = std::bit_cast<Vec2>(hi);
         m_box = {min.x, min.y, max.x, max.y};
         return k;

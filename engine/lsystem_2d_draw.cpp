@@ -129,7 +129,7 @@ class CPlaneDrawer : public CPlaneTurtle {
         std::uint16_t lines = 0;
         std::size_t k = 0;
         for (; k < block.size(); ++k) {
-            const Vec2 start = state.position;
+            const DoublePair start = state.position;
             const PlaneCommand command = PlaneStep(block[k], state.position, state.heading, m_cos, m_sin);
             if (command == PlaneCommand::kInvalid)
                 break;
@@ -138,7 +138,7 @@ class CPlaneDrawer : public CPlaneTurtle {
                 hereMapped = false;
             } else if (command == PlaneCommand::kLine && drawing) {
                 if (!hereMapped) {
-                    here = mapping.ToImageExactPair(start);
+                    here = mapping.ToImageExactPair(std::bit_cast<Vec2>(start));
                     hereFinite = Finite(here);
                     if constexpr (!kAntialiased)
                         herePixel = RoundToPixelPair(here);
@@ -146,7 +146,7 @@ class CPlaneDrawer : public CPlaneTurtle {
                 const DoublePair a = here;
                 const IntPair aPixel = herePixel;
                 const bool startFinite = hereFinite;
-                here = mapping.ToImageExactPair(state.position);
+                here = mapping.ToImageExactPair(std::bit_cast<Vec2>(state.position));
                 hereFinite = Finite(here);
                 hereMapped = true;
                 if constexpr (!kAntialiased)

@@ -1,6 +1,8 @@
 // The plane turtle: a position and a unit heading, y up, one unit per step.
 #pragma once
 
+#include <bit>
+
 #include "engine/geometry2.h"
 #include "engine/turtle_groups.h"
 
@@ -11,23 +13,31 @@ enum class PlaneCommand {
     kInvalid,  // outside the vocabulary; brackets included, the walk handles them
 };
 
-// One command other than a bracket. `+` turns the heading clockwise by the turn angle, `-`
-// counter-clockwise.
-inline PlaneCommand PlaneStep(char c, Vec2& position, Vec2& heading, double turnCos, double turnSin) {
-    const Vec2 h = heading;
+// One command other than a bracket. `+` turns the heading (x, y) clockwise by the turn angle, to
+// (x·cos + y·sin, −x·sin + y·cos); `-` counter-clockwise, to (x·cos − y·sin, x·sin + y·cos). Both
+// lanes are computed at once, each with the same operations as written out.
+inline PlaneCommand PlaneStep(char c, DoublePair& position, DoublePair& heading, double turnCos,
+                              double turnSin) {
+    using Lanes = long long __attribute__((vector_size(16)));
     switch (c) {
         case 'F':
-            position += h;
+            position += heading;
             return PlaneCommand::kLine;
         case 'B':
-            position += h;
+            position += heading;
             return PlaneCommand::kMove;
-        case '+':
-            heading = {h.x * turnCos + h.y * turnSin, -h.x * turnSin + h.y * turnCos};
+        case '+': {
+            // (x, y)·(cos, cos) + (y, x)·(sin, −sin)
+            const DoublePair swapped = __builtin_shuffle(heading, heading, Lanes{1, 0});
+            heading = heading * DoublePair{turnCos, turnCos} + swapped * DoublePair{turnSin, -turnSin};
             return PlaneCommand::kTurn;
-        case '-':
-            heading = {h.x * turnCos - h.y * turnSin, h.x * turnSin + h.y * turnCos};
+        }
+        case '-': {
+            // (x, y)·(cos, cos) + (y, x)·(−sin, sin)
+            const DoublePair swapped = __builtin_shuffle(heading, heading, Lanes{1, 0});
+            heading = heading * DoublePair{turnCos, turnCos} + swapped * DoublePair{-turnSin, turnSin};
             return PlaneCommand::kTurn;
+        }
         case 'X':
         case 'Y':
             return PlaneCommand::kTurn;
@@ -37,8 +47,8 @@ inline PlaneCommand PlaneStep(char c, Vec2& position, Vec2& heading, double turn
 }
 
 struct CPlaneState {
-    Vec2 position;
-    Vec2 heading;
+    DoublePair position;
+    DoublePair heading;
 };
 
 // The plane turtle's state and its groups, with the turn angle's cosine and sine.
@@ -47,7 +57,9 @@ class CPlaneTurtle : public CTurtleGroups<CPlaneState> {
     using State = CPlaneState;
 
     CPlaneTurtle(Vec2 position, Vec2 heading, double turnCos, double turnSin, SavedStates& saved)
-        : CTurtleGroups({position, heading}, saved), m_cos(turnCos), m_sin(turnSin) {}
+        : CTurtleGroups({std::bit_cast<DoublePair>(position), std::bit_cast<DoublePair>(heading)}, saved),
+          m_cos(turnCos),
+          m_sin(turnSin) {}
 
   protected:
     const double m_cos;
