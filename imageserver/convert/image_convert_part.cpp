@@ -46,6 +46,10 @@ HRESULT CImageConvertPart::Create(int clrdepth, SIZE size, UINT cPE, const COLOR
 
 HRESULT CImageConvertPart::ConvertDepth(IImage* DibSource, int clrdepthTgt, int paletteMode, int ditherMode,
                                         UINT cPaletteEntries, const COLORREF* arrPaletteEntries) {
+    COrvRef<IImage> copy;
+    const HRESULT copied = SourceApartFromTarget(Dib().Image(), DibSource, &copy);
+    if (FAILED(copied))
+        return copied;
     Dib().Image()->Destroy();
     if (!HoldsImage(DibSource))
         return IMG_E_NOIMAGE;
@@ -136,15 +140,10 @@ HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int palette
 
 HRESULT CImageConvertPart::CreateColorMask(IImage* src, COLORREF clr, RECT* bounds) {
     // A mask of this object itself would be made over the pixels it is read from: read a copy.
-    if (src == Dib().Image() && !Dib().State().IsEmpty()) {
-        COrvRef<IImage> copy;
-        HRESULT hr = CreateScratchImage(&copy);
-        if (SUCCEEDED(hr))
-            hr = copy->CopyFrom(src);
-        if (FAILED(hr))
-            return hr;
-        return MaskOf(copy.get(), clr, bounds);
-    }
+    COrvRef<IImage> copy;
+    const HRESULT hr = SourceApartFromTarget(Dib().Image(), src, &copy);
+    if (FAILED(hr))
+        return hr;
     return MaskOf(src, clr, bounds);
 }
 

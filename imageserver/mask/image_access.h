@@ -51,6 +51,10 @@ HRESULT QueryValues(IImage* image, COrvRef<IImageValues>* values);
 // A new, empty image object of this server, with its IImage.
 HRESULT CreateScratchImage(COrvRef<IImage>* image);
 
+// An operation that empties its target before reading its source would lose a source that is the
+// target itself: such a source is replaced by a copy held in copy (other sources stay as they are).
+HRESULT SourceApartFromTarget(IImage* target, IImage*& src, COrvRef<IImage>* copy);
+
 // True when image is an object that holds an image (a null pointer holds none).
 inline bool HoldsImage(IImage* image) {
     return image != nullptr && image->IsCreated() != 0;

@@ -161,22 +161,11 @@ HRESULT PasteOnto(OrvDib& target, const PasteRequest& request) {
     IImage* mask = request.mask;
     // Reading and writing the same rows would read pixels already pasted: read from a copy instead.
     COrvRef<IImage> srcCopy, maskCopy;
-    if (src == target.Image()) {
-        HRESULT hr = CreateScratchImage(&srcCopy);
-        if (SUCCEEDED(hr))
-            hr = srcCopy->CopyFrom(src);
-        if (FAILED(hr))
-            return hr;
-        src = srcCopy.get();
-    }
-    if (mask != nullptr && mask == target.Image()) {
-        HRESULT hr = CreateScratchImage(&maskCopy);
-        if (SUCCEEDED(hr))
-            hr = maskCopy->CopyFrom(mask);
-        if (FAILED(hr))
-            return hr;
-        mask = maskCopy.get();
-    }
+    HRESULT hr = SourceApartFromTarget(target.Image(), src, &srcCopy);
+    if (SUCCEEDED(hr))
+        hr = SourceApartFromTarget(target.Image(), mask, &maskCopy);
+    if (FAILED(hr))
+        return hr;
     return Transfer(target, request, src, mask);
 }
 

@@ -214,9 +214,13 @@ HRESULT CImageScalePart::AddBorder(IImage* DibSrc, COLORREF clr, int left, int t
 HRESULT CImageScalePart::Crop(IImage* Image, RECT rect) {
     if (!HoldsImage(Image))
         return E_INVALIDARG;
+    COrvRef<IImage> copy;
+    HRESULT hr = SourceApartFromTarget(Dib().Image(), Image, &copy);
+    if (FAILED(hr))
+        return hr;
     Dib().Image()->Destroy();
     SIZE size{};
-    HRESULT hr = CANT_HR(Image->GetSize(&size));
+    hr = CANT_HR(Image->GetSize(&size));
     if (FAILED(hr))
         return hr;
     WORD cPE = 0;

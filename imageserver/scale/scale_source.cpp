@@ -4,7 +4,10 @@
 
 #include "support/cant.h"
 
-HRESULT CScaleSource::Read(IImage* target, IImage* DibSrc) {
+HRESULT CScaleSource::Read(IImage* target, IImage*& DibSrc) {
+    const HRESULT copied = SourceApartFromTarget(target, DibSrc, &m_copy);
+    if (FAILED(copied))
+        return copied;
     target->Destroy();
     if (!HoldsImage(DibSrc))
         return IMG_E_NOIMAGE;

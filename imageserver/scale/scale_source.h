@@ -7,7 +7,8 @@
 struct CScaleSource {
     CScaleSource() : freeEntries(arrPE) {}
     // Empties target, refuses a source without image (IMG_E_NOIMAGE) and reads the three facts.
-    HRESULT Read(IImage* target, IImage* DibSrc);
+    // A source that is the target itself is read from a copy (DibSrc then names the copy).
+    HRESULT Read(IImage* target, IImage*& DibSrc);
 
     int clrtype = 0;
     WORD cPE = 0;
@@ -16,6 +17,7 @@ struct CScaleSource {
 
   private:
     CTaskMemGuard freeEntries;
+    COrvRef<IImage> m_copy;
 };
 
 // A size made of two products or quotients; (-1, -1), which Create refuses, when either does not

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "tests/common/test_env.h"
@@ -159,6 +160,31 @@ TEST(Scale, ResizesOf24BitRowsMatchTheColourRowResizes) {
             EXPECT_EQ(direct.ReadColours(), viaColours.ReadColours())
                 << c.w << "x" << c.h << " -> " << c.w2 << "x" << c.h2 << (smooth ? " smooth" : "");
         }
+    }
+}
+
+TEST(Scale, TheObjectItselfAsSourceIsReadBeforeItIsReplaced) {
+    using Op = std::function<HRESULT(TestImage & target, IImage * src)>;
+    const std::pair<const char*, Op> ops[] = {
+        {"rotate", [](TestImage& t, IImage* s) { return t.Scale()->RotateClockwise(s); }},
+        {"resize", [](TestImage& t, IImage* s) { return t.Scale()->CreateResizedSmooth(s, 5, 2); }},
+        {"enlarge", [](TestImage& t, IImage* s) { return t.Scale()->Enlarge(s, 2); }},
+        {"border", [](TestImage& t, IImage* s) { return t.Scale()->AddBorder(s, 0, 1, 0, 0, 1); }},
+        {"crop",
+         [](TestImage& t, IImage* s) {
+             return t.Scale()->Crop(s, RECT{1, 0, 3, 2});
+         }},
+        {"copy rect", [](TestImage& t, IImage* s) { return t.Mask()->CopyRect(s, 0, 1, 2, 2); }},
+        {"convert",
+         [](TestImage& t, IImage* s) { return t.Convert()->ConvertDepth(s, 8, 0, 3, 0, nullptr); }},
+    };
+    const ColourLines picture = SamplePicture(3, 2, 9);
+    for (const auto& [name, op] : ops) {
+        TestImage self = TestImage::FromColours(24, picture);
+        TestImage other;
+        ASSERT_EQ(op(self, self.Image()), S_OK) << name;
+        ASSERT_EQ(op(other, TestImage::FromColours(24, picture).Image()), S_OK) << name;
+        EXPECT_EQ(self.ReadColours(), other.ReadColours()) << name;
     }
 }
 
