@@ -9,4 +9,5 @@ TEST_PACKAGES=(
     clang libclang-rt-14-dev
     imagemagick
     xvfb xauth
+    view3dscene
 )
