@@ -66,10 +66,14 @@ class CPlaneDrawer : public CPlaneTurtle {
     // Moves the turtle and prepares each line's arguments; the depth, and so the width, stays the
     // same until the next bracket.
     std::size_t Plan(std::string_view text, std::size_t from, std::size_t to) {
-        m_lineWidth = m_widths.At(m_depth);
-        m_pixelWidth = RoundToPixel(m_lineWidth);
-        // Nothing that is not a finite number goes to the image: neither a width nor a line end.
-        const bool drawing = m_draw != nullptr && Finite(m_lineWidth, 0.0);
+        if (m_depth != m_widthDepth) {
+            m_widthDepth = m_depth;
+            m_lineWidth = m_widths.At(m_depth);
+            m_pixelWidth = RoundToPixel(m_lineWidth);
+            // Nothing that is not a finite number goes to the image: neither a width nor a line end.
+            m_widthFinite = Finite(m_lineWidth, 0.0);
+        }
+        const bool drawing = m_draw != nullptr && m_widthFinite;
         return m_style.antialiased ? PlanLines<true>(text.substr(from, to - from), drawing)
                                    : PlanLines<false>(text.substr(from, to - from), drawing);
     }
@@ -172,8 +176,10 @@ class CPlaneDrawer : public CPlaneTurtle {
     std::int32_t& m_depth;
     IImageDraw* m_draw;
     OuterDraws& m_outerDraws;
+    std::int32_t m_widthDepth = -1;  // the depth the three below belong to
     double m_lineWidth = 0.0;
     LONG m_pixelWidth = 0;
+    bool m_widthFinite = false;
     ExactLine m_exactLines[kPlanAhead];
     PixelLine m_pixelLines[kPlanAhead];
     std::uint16_t m_lineOf[kPlanAhead];  // 1 + the line of a command, 0 for none

@@ -22,8 +22,11 @@ struct Figure {
     std::uint32_t steps;
 };
 
-// The dragon at 17 steps (524,286 commands) and F → FF at 19 (524,288).
-const Figure kFigures[] = {{"FX", "F", "X+YF+", "-FX-Y", kPi / 2, 17}, {"F", "FF", "", "", kPi / 2, 19}};
+// The dragon at 17 steps (524,286 commands), F → FF at 19 (524,288), and a bracketed plant at 8
+// steps (403,751), whose groups each take a drawing reference of their own.
+const Figure kFigures[] = {{"FX", "F", "X+YF+", "-FX-Y", kPi / 2, 17},
+                           {"F", "FF", "", "", kPi / 2, 19},
+                           {"X", "FF", "F+[[X]-X]-F[-FX]+X", "", kPi * 25 / 180, 8}};
 
 const Figure& FigureOf(const benchmark::State& state) {
     return kFigures[state.range(0)];
@@ -129,10 +132,10 @@ void BM_RasterPass(benchmark::State& state) {
 }
 
 void Figures(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"figure"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+    b->ArgNames({"figure"})->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 }
 void FiguresAndModes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"figure", "aa"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+    b->ArgNames({"figure", "aa"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_Init)->Apply(Figures);
