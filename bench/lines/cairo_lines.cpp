@@ -3,26 +3,15 @@
 // three runs.
 #include <cairo.h>
 
+#include "bench/lines/segment_file.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct SSegment {
-    int x1, y1, x2, y2;
-};
-
-std::vector<SSegment> Load(const std::string& path) {
-    std::vector<SSegment> out;
-    std::ifstream in(path);
-    SSegment s{};
-    while (in >> s.x1 >> s.y1 >> s.x2 >> s.y2) out.push_back(s);
-    return out;
-}
 
 double DrawMs(cairo_t* cr, const std::vector<SSegment>& segments, int width, bool aa) {
     cairo_set_antialias(cr, aa ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
@@ -51,7 +40,7 @@ int main(int argc, char** argv) {
     cairo_set_source_rgb(cr, 40 / 255.0, 40 / 255.0, 40 / 255.0);
     cairo_paint(cr);
     for (const char* set : {"short", "long"}) {
-        const std::vector<SSegment> segments = Load(std::string(argv[1]) + "/" + set + ".txt");
+        const std::vector<SSegment> segments = LoadSegments(std::string(argv[1]) + "/" + set + ".txt");
         for (int width : {1, 3}) {
             for (bool aa : {false, true}) {
                 double best = 1e300;

@@ -6,28 +6,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/lines/segment_file.h"
 #include "imageserver/core/orv_dib.h"
 #include "imageserver/interfaces/orv_interfaces.h"
 
 namespace {
 
 constexpr int kSize = 4096;
-
-struct SSegment {
-    int x1, y1, x2, y2;
-};
-
-std::vector<SSegment> Load(const std::string& path) {
-    std::vector<SSegment> out;
-    std::ifstream in(path);
-    SSegment s{};
-    while (in >> s.x1 >> s.y1 >> s.x2 >> s.y2) out.push_back(s);
-    return out;
-}
 
 // One image object with a created 24-bit picture, kept for the whole run.
 class CBenchImage {
@@ -109,7 +97,7 @@ int main(int argc, char** argv) {
     if (!folder.empty()) {
         const char* names[2] = {"short", "long"};
         for (int k = 0; k < 2; ++k) {
-            sets[k] = Load(folder + "/" + names[k] + ".txt");
+            sets[k] = LoadSegments(folder + "/" + names[k] + ".txt");
             if (sets[k].empty()) {
                 std::fprintf(stderr, "no segments in %s/%s.txt\n", folder.c_str(), names[k]);
                 return 2;
