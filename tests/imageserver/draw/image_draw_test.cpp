@@ -2,9 +2,11 @@
 // through the object's own pixel access.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,32 @@ TEST(ImageDraw, AntialiasedLinesBlendThroughTheDepthsColours) {
     a.draw->DrawLineAAInt(3, 25, 27, 4, 2.2, RGB(200, 100, 50));
     b.draw->DrawLineAA(3.0, 25.0, 27.0, 4.0, 2.2, RGB(200, 100, 50));
     EXPECT_EQ(AllValues(a, 30, 30), AllValues(b, 30, 30));
+}
+
+TEST(ImageDraw, PlainLinesMatchTheWholeWalkOnALargerImage) {
+    // Lines whose ends lie far outside a small image, drawn again on a larger image that holds them
+    // whole: the small image must show the larger one's pixels at its place (8 bits, value 1).
+    constexpr int kBig = 1200, kX = 500, kY = 600, kW = 64, kH = 48;
+    CDrawObject big(8, kBig, kBig, kGreys);
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int> coord(0, kBig - 1), px(kX, kX + kW - 1), py(kY, kY + kH - 1),
+        pen(1, 9);
+    for (int k = 0; k < 60; ++k) {
+        // Through a pixel of the small image's place, from one far point to another.
+        const int cx = px(random), cy = py(random), x1 = coord(random), y1 = coord(random);
+        const int x2 = std::clamp(2 * cx - x1, 0, kBig - 1), y2 = std::clamp(2 * cy - y1, 0, kBig - 1);
+        const int width = pen(random);
+        big.draw->FillValue(0);
+        CDrawObject small(8, kW, kH, kGreys);
+        small.draw->FillValue(0);
+        big.draw->DrawLineValue(x1, y1, x2, y2, width, 1);
+        small.draw->DrawLineValue(x1 - kX, y1 - kY, x2 - kX, y2 - kY, width, 1);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                ASSERT_EQ(small.Value(x, y), big.Value(kX + x, kY + y))
+                    << x1 << "," << y1 << " - " << x2 << "," << y2 << " width " << width << " at " << x
+                    << ", " << y;
+    }
 }
 
 TEST(ImageDraw, FarEndPointsAreClampedAndCostOnlyTheInsidePart) {
