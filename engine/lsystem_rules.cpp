@@ -102,6 +102,13 @@ class CExpansion {
 
 bool CLSystemRules::InitRules(std::string_view axiom, std::string_view newF, std::string_view newX,
                               std::string_view newY, std::string_view newB, std::uint32_t steps) {
+    // An axiom taken from this rule set's own command string is copied before that string is reused.
+    const std::string ownAxiom =
+        axiom.data() >= m_strCommands.data() && axiom.data() < m_strCommands.data() + m_strCommands.capacity()
+            ? std::string(axiom)
+            : std::string();
+    if (!ownAxiom.empty())
+        axiom = ownAxiom;
     m_strF = newF;
     m_strX = newX;
     m_strY = newY;

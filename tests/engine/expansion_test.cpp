@@ -136,6 +136,13 @@ TEST(Expansion, GenerationsAreBounded) {
     EXPECT_EQ(rules.GetLength(), 0u);
 }
 
+TEST(Expansion, ANewAxiomMayComeFromTheOldCommandString) {
+    CLSystem2D rules;
+    ASSERT_TRUE(Init2D(rules, kSnowflake, 1));
+    ASSERT_TRUE(rules.Init(rules.GetCommands(), "FF", "", "", "", 0.0, 1.0, 1));
+    EXPECT_EQ(rules.GetCommands(), "FF-FF++FF+FF++FF-FF++FF+FF++FF-FF++FF+FF");
+}
+
 TEST(Expansion, AnglesThatAreNotNumbersAreRefused) {
     const double inf = INFINITY;
     CLSystem2D plane;
