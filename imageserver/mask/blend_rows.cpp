@@ -54,16 +54,21 @@ void BlendTransparentRow(COLORREF* target, const COLORREF* source, int count, do
 
 namespace orv {
 
+namespace {
+
+// 64 bytes of BlendBytes (a function of its own, so that the compiler knows the rows apart and can
+// use vector instructions).
+void BlendBlock(BYTE* __restrict d, const BYTE* __restrict s, unsigned l, unsigned m) {
+    for (int k = 0; k < 64; ++k) d[k] = static_cast<BYTE>((s[k] * l + d[k] * m) >> 8);
+}
+
+}  // namespace
+
 void BlendBytes(BYTE* target, const BYTE* source, std::size_t count, double alpha) {
     const unsigned l = static_cast<unsigned>(alpha * 256);
     const unsigned m = 256 - l;
-    constexpr std::size_t kBlock = 64;  // whole blocks let the compiler use vector instructions
     std::size_t i = 0;
-    for (; i + kBlock <= count; i += kBlock) {
-        BYTE* __restrict d = target + i;
-        const BYTE* __restrict s = source + i;
-        for (std::size_t k = 0; k < kBlock; ++k) d[k] = static_cast<BYTE>((s[k] * l + d[k] * m) >> 8);
-    }
+    for (; i + 64 <= count; i += 64) BlendBlock(target + i, source + i, l, m);
     for (; i < count; ++i) target[i] = static_cast<BYTE>((source[i] * l + target[i] * m) >> 8);
 }
 

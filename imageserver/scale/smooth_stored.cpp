@@ -63,6 +63,40 @@ void ForBlocks(const In* __restrict in, Out* __restrict out, std::size_t count, 
     for (; i < count; ++i) op(in[i], out[i]);
 }
 
+inline BYTE HalfSum(BYTE a, BYTE b) {
+    return static_cast<BYTE>((a & b) + ((a ^ b) >> 1));  // (a + b) div 2 without leaving the byte
+}
+
+// 64 bytes of HalveBothWays (a function of its own, so that the compiler knows the rows apart).
+void HalveBlock(const BYTE* __restrict a, const BYTE* __restrict b, BYTE* __restrict out) {
+    for (int k = 0; k < 64; ++k) {
+        const unsigned up = (a[k] + a[k + 3]) >> 1, down = (b[k] + b[k + 3]) >> 1;
+        out[k] = static_cast<BYTE>((up + down) >> 1);
+    }
+}
+
+// The whole shrink by 2 x 2. For every byte i of two source lines a and b, the value that byte i
+// of a result pixel takes when i starts that pixel's pair: ((a[i] + a[i + 3]) div 2 + (b[i] +
+// b[i + 3]) div 2) div 2, the line values of both lines averaged. Computing it at every byte keeps
+// the loop simple enough for vector instructions; the bytes of pixel pairs are then picked out.
+void HalveBothWays(const CDibState& src, const CDibState& dst) {
+    const std::size_t pixels = static_cast<std::size_t>(dst.Width());
+    const std::size_t spots = 6 * pixels - 3;  // bytes i of the two lines with a byte i + 3
+    std::vector<BYTE> halves(spots + 64);
+    for (int j = 0; j < dst.Height(); ++j) {
+        const BYTE* a = src.Line(2 * j);
+        const BYTE* b = src.Line(2 * j + 1);
+        std::size_t i = 0;
+        for (; i + 64 <= spots; i += 64) HalveBlock(a + i, b + i, halves.data() + i);
+        for (; i < spots; ++i) halves[i] = HalfSum(HalfSum(a[i], a[i + 3]), HalfSum(b[i], b[i + 3]));
+        BYTE* to = dst.Line(j);
+        const BYTE* h = halves.data();
+        for (std::size_t k = 0; k + 1 < pixels; ++k)
+            std::memcpy(to + 3 * k, h + 6 * k, 4);  // the 4th is rewritten
+        std::memcpy(to + 3 * (pixels - 1), h + 6 * (pixels - 1), 3);
+    }
+}
+
 }  // namespace
 
 bool SmoothShrinkStored(const CDibState& src, const CDibState& dst) {
@@ -70,6 +104,10 @@ bool SmoothShrinkStored(const CDibState& src, const CDibState& dst) {
     if (w2 <= 0 || h2 <= 0 || w % w2 != 0 || h % h2 != 0)
         return false;
     const int fx = w / w2, fy = h / h2;
+    if (fx == 2 && fy == 2) {
+        HalveBothWays(src, dst);
+        return true;
+    }
     // Column sums of fx pixels and line sums of fy values, each below 2^32.
     if (255ull * fx >= (1ull << 31) || 255ull * fy >= (1ull << 31))
         return false;
@@ -81,6 +119,16 @@ bool SmoothShrinkStored(const CDibState& src, const CDibState& dst) {
         std::fill(acc.begin(), acc.end(), 0u);
         for (int r = j * fy; r < (j + 1) * fy; ++r) {
             const BYTE* row = src.Line(r);
+            if (fx == 2) {
+                // Pairs of pixels: each channel's per-line value, (a + b) div 2, added at once.
+                std::uint32_t* __restrict sums = acc.data();
+                for (std::size_t q = 0, i = 0; q < dstBytes; q += 3, i += 6) {
+                    sums[q] += (static_cast<std::uint32_t>(row[i]) + row[i + 3]) >> 1;
+                    sums[q + 1] += (static_cast<std::uint32_t>(row[i + 1]) + row[i + 4]) >> 1;
+                    sums[q + 2] += (static_cast<std::uint32_t>(row[i + 2]) + row[i + 5]) >> 1;
+                }
+                continue;
+            }
             // Each result pixel's channel sums over its group of fx source pixels.
             std::uint32_t* __restrict out = lineValues.data();
             for (std::size_t k = 0; k < static_cast<std::size_t>(w2); ++k) {
