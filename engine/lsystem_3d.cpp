@@ -53,9 +53,14 @@ class CBranchWriter : public CSpaceTurtle {
         return planned;
     }
     // A record mostly starts where the previous one ended, at the same width: those numbers are
-    // formatted once (the same text WriteBranch gives).
+    // formatted once (the same text WriteBranch gives). A width that is not a finite number (a
+    // "Branches" of 0 or below thins to one) would make the scene unreadable: that branch is left out,
+    // as the image leaves out such a line.
     void Commit(std::size_t) {
         if (!m_branch)
+            return;
+        const double width = m_widths.At(m_depth);
+        if (!std::isfinite(width))
             return;
         if (!m_endValid || !SameBits(m_start, m_end)) {
             m_startText.SetPoint(m_start);
@@ -65,7 +70,6 @@ class CBranchWriter : public CSpaceTurtle {
         m_end = m_state.position;
         m_endText.SetPoint(m_end);
         m_endValid = true;
-        const double width = m_widths.At(m_depth);
         if (!m_widthValid || std::bit_cast<std::uint64_t>(width) != std::bit_cast<std::uint64_t>(m_width)) {
             m_width = width;
             m_widthText.SetWidth(width);

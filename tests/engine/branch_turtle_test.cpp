@@ -80,6 +80,17 @@ TEST(BranchTurtle, WidthsThinWithEveryBracketLevel) {
               "_vetka_ {spine [1 0 0, 2 0 0]scale [1 1]}\n");
 }
 
+TEST(BranchTurtle, WidthsThatAreNotNumbersLeaveTheirBranchesOut) {
+    for (double branches : {-1.0, 0.0}) {
+        SCOPED_TRACE(branches);
+        const WriteRun run = Write("F[F]F", 0.0, 0.0, 1.0, true, branches);
+        EXPECT_TRUE(run.ok);
+        EXPECT_EQ(run.out,
+                  "_vetka_ {spine [0 0 0, 1 0 0]scale [1 1]}\n"
+                  "_vetka_ {spine [1 0 0, 2 0 0]scale [1 1]}\n");
+    }
+}
+
 TEST(BranchTurtle, FailuresKeepTheRecordsWritten) {
     struct Case {
         const char* text;
