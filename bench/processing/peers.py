@@ -102,9 +102,13 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         src = os.path.join(folder, "picture.ppm")
         rgb.save(src)
+        remap = os.path.join(folder, "palette.ppm")  # the standard palette as a 256 x 1 picture
+        strip = Image.new("RGB", (256, 1))
+        strip.putdata([tuple(palette.getpalette()[3 * n:3 * n + 3]) for n in range(256)])
+        strip.save(remap)
         add("BM_ConvertDepth8Ordered8", "ImageMagick", magick(["-ordered-dither", "o8x8,6"], src))
         add("BM_ConvertDepth8FloydSteinberg", "ImageMagick",
-            magick(["-dither", "FloydSteinberg", "-colors", "256"], src))
+            magick(["-dither", "FloydSteinberg", "-remap", remap], src))
     return 0
 
 

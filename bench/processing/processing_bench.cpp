@@ -87,6 +87,9 @@ void BM_BlurGauss3(benchmark::State& s) {
 void BM_Median3(benchmark::State& s) {
     InPlace<IImageFilter>(s, IID_IImageFilter, [](IImageFilter* f) { return f->Median3(); });
 }
+void BM_Median5(benchmark::State& s) {
+    InPlace<IImageFilter>(s, IID_IImageFilter, [](IImageFilter* f) { return f->Median5(); });
+}
 void BM_Sharpen4(benchmark::State& s) {
     InPlace<IImageFilter>(s, IID_IImageFilter, [](IImageFilter* f) { return f->Sharpen4(); });
 }
@@ -142,6 +145,7 @@ void BM_PasteBlend(benchmark::State& s) {
 
 BENCHMARK(BM_BlurGauss3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Median3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Median5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sharpen4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateResizedHalf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateResizedDouble)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 #include "imageserver/filter/filter_kernels.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -33,6 +35,35 @@ inline std::uint8_t Max(std::uint8_t a, std::uint8_t b) {
 }
 inline std::uint8_t Median3Of(std::uint8_t a, std::uint8_t b, std::uint8_t c) {
     return Max(Min(a, b), Min(Max(a, b), c));
+}
+
+// Puts the smaller of each pair of bytes into a and the larger into b.
+void CompareExchange(std::uint8_t* __restrict a, std::uint8_t* __restrict b) {
+    for (int x = 0; x < B; ++x) {
+        const std::uint8_t lo = Min(a[x], b[x]), hi = Max(a[x], b[x]);
+        a[x] = lo;
+        b[x] = hi;
+    }
+}
+
+// Batcher's odd-even merge sort as a fixed list of compare-exchanges for 32 inputs.
+const std::vector<std::pair<int, int>>& SortingNetwork32() {
+    static const std::vector<std::pair<int, int>> network = [] {
+        constexpr int n = 32;
+        std::vector<std::pair<int, int>> pairs;
+        for (int p = 1; p < n; p *= 2) {
+            for (int k = p; k >= 1; k /= 2) {
+                for (int j = k % p; j + k < n; j += 2 * k) {
+                    for (int i = 0; i < std::min(k, n - j - k); ++i) {
+                        if ((i + j) / (2 * p) == (i + j + k) / (2 * p))
+                            pairs.emplace_back(i + j, i + j + k);
+                    }
+                }
+            }
+        }
+        return pairs;
+    }();
+    return network;
 }
 
 // The kernels of one pixel step S: neighbours left and right lie S bytes away.
@@ -130,17 +161,20 @@ struct Kernels {
         }
     }
 
-    // The 13th smallest of the 25 values.
+    // The 13th smallest of the 25 values: the 25 (and seven copies of 255 above them) run through
+    // a sorting network of 32 inputs, a whole block of bytes at each compare-exchange.
     static void Median5(const std::uint8_t* const* r, Out o) {
-        for (int x = 0; x < B; ++x) {
-            std::uint8_t v[25];
-            int k = 0;
-            for (int dy = 0; dy < 5; ++dy) {
-                for (int dx = -2; dx <= 2; ++dx) v[k++] = r[dy][x + dx * S];
+        std::uint8_t v[32][B];
+        for (int dy = 0; dy < 5; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                std::uint8_t* to = v[dy * 5 + dx + 2];
+                const std::uint8_t* from = r[dy] + dx * S;
+                for (int x = 0; x < B; ++x) to[x] = from[x];
             }
-            std::nth_element(v, v + 12, v + 25);
-            o[x] = v[12];
         }
+        for (int i = 25; i < 32; ++i) std::fill_n(v[i], B, std::uint8_t{255});
+        for (const auto& [i, j] : SortingNetwork32()) CompareExchange(v[i], v[j]);
+        std::copy_n(v[12], B, o);
     }
 };
 
