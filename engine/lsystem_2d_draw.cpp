@@ -66,12 +66,14 @@ class CPlaneDrawer : public CPlaneTurtle {
     // Moves the turtle and prepares each line's arguments; the depth, and so the width, stays the
     // same until the next bracket.
     std::size_t Plan(std::string_view text, std::size_t from, std::size_t to) {
-        if (m_depth != m_widthDepth) {
-            m_widthDepth = m_depth;
-            m_lineWidth = m_widths.At(m_depth);
-            m_pixelWidth = RoundToPixel(m_lineWidth);
+        const double width = m_widths.At(m_depth);
+        if (!m_widthKnown ||
+            std::bit_cast<std::uint64_t>(width) != std::bit_cast<std::uint64_t>(m_lineWidth)) {
+            m_widthKnown = true;
+            m_lineWidth = width;
+            m_pixelWidth = RoundToPixel(width);
             // Nothing that is not a finite number goes to the image: neither a width nor a line end.
-            m_widthFinite = Finite(m_lineWidth, 0.0);
+            m_widthFinite = Finite(width, 0.0);
         }
         const bool drawing = m_draw != nullptr && m_widthFinite;
         return m_style.antialiased ? PlanLines<true>(text.substr(from, to - from), drawing)
@@ -176,7 +178,7 @@ class CPlaneDrawer : public CPlaneTurtle {
     std::int32_t& m_depth;
     IImageDraw* m_draw;
     OuterDraws& m_outerDraws;
-    std::int32_t m_widthDepth = -1;  // the depth the three below belong to
+    bool m_widthKnown = false;  // the three below belong to the last plan's width
     double m_lineWidth = 0.0;
     LONG m_pixelWidth = 0;
     bool m_widthFinite = false;
