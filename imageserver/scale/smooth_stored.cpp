@@ -162,33 +162,31 @@ void Horizontal(const BYTE* row, const std::vector<int>& column, const std::vect
                 double* out) {
     const std::size_t count = column.size();
     for (std::size_t k = 0; k < count; ++k) {
+        // With fx = 0 the next pixel has no weight; the byte read for it (one of the three padding
+        // bytes after the last pixel) is multiplied by 0.
         const BYTE* p = row + 3 * static_cast<std::size_t>(column[k]);
         const int fx = frac[k], left = dx - fx;
-        if (fx == 0) {
-            out[3 * k] = left * p[0];
-            out[3 * k + 1] = left * p[1];
-            out[3 * k + 2] = left * p[2];  // exact: below 2^31
-        } else {
-            out[3 * k] = left * p[0] + fx * p[3];
-            out[3 * k + 1] = left * p[1] + fx * p[4];
-            out[3 * k + 2] = left * p[2] + fx * p[5];
-        }
+        out[3 * k] = left * p[0] + fx * p[3];  // exact: below 2^31
+        out[3 * k + 1] = left * p[1] + fx * p[4];
+        out[3 * k + 2] = left * p[2] + fx * p[5];
     }
+}
+
+// 16 bytes of MixLines (a function of its own, so that the compiler knows the rows apart).
+void MixBlock(const double* __restrict u, const double* __restrict d, double a, double b, double inverse,
+              BYTE* __restrict t) {
+    const double nudge = 1.0 / (1 << 30);
+    for (int k = 0; k < 16; ++k)
+        t[k] = static_cast<BYTE>(static_cast<int>((a * u[k] + b * d[k]) * inverse + nudge));
 }
 
 // to[i] = floor((a x up[i] + b x down[i]) / D) with inverse = 1 / D: the sum is an exact integer
 // below 2^53, and D below 2^29, so adding 2^-30 before truncating gives the exact quotient.
-void MixLines(const double* __restrict up, const double* __restrict down, double a, double b,
-              BYTE* __restrict to, std::size_t count, double inverse) {
-    const double nudge = 1.0 / (1 << 30);
+void MixLines(const double* up, const double* down, double a, double b, BYTE* to, std::size_t count,
+              double inverse) {
     std::size_t i = 0;
-    for (; i + 16 <= count; i += 16) {
-        const double* __restrict u = up + i;
-        const double* __restrict d = down + i;
-        BYTE* __restrict t = to + i;
-        for (int k = 0; k < 16; ++k)
-            t[k] = static_cast<BYTE>(static_cast<int>((a * u[k] + b * d[k]) * inverse + nudge));
-    }
+    for (; i + 16 <= count; i += 16) MixBlock(up + i, down + i, a, b, inverse, to + i);
+    const double nudge = 1.0 / (1 << 30);
     for (; i < count; ++i)
         to[i] = static_cast<BYTE>(static_cast<int>((a * up[i] + b * down[i]) * inverse + nudge));
 }
@@ -213,6 +211,12 @@ bool SmoothGrowStored(const CDibState& src, const CDibState& dst) {
     }
     const std::size_t bytes = 3 * static_cast<std::size_t>(w2);
     std::vector<double> upper(bytes), lower(bytes);
+    // A source line copied with three zero bytes after it, so that the last pixel has a neighbour.
+    std::vector<BYTE> padded(3 * static_cast<std::size_t>(w) + 3, 0);
+    auto Padded = [&](const BYTE* line) {
+        std::memcpy(padded.data(), line, 3 * static_cast<std::size_t>(w));
+        return padded.data();
+    };
     int upperLine = -1, lowerLine = -1;
     const double inverse = 1.0 / static_cast<double>(divisor);
     for (int j = 0; j < h2; ++j) {
@@ -223,13 +227,13 @@ bool SmoothGrowStored(const CDibState& src, const CDibState& dst) {
                 upper.swap(lower);
                 lowerLine = -1;
             } else {
-                Horizontal(src.Line(r), column, frac, static_cast<int>(dx), upper.data());
+                Horizontal(Padded(src.Line(r)), column, frac, static_cast<int>(dx), upper.data());
             }
             upperLine = r;
         }
         const double a = static_cast<double>(dy - fy), b = static_cast<double>(fy);
         if (fy != 0 && lowerLine != r + 1) {
-            Horizontal(src.Line(r + 1), column, frac, static_cast<int>(dx), lower.data());
+            Horizontal(Padded(src.Line(r + 1)), column, frac, static_cast<int>(dx), lower.data());
             lowerLine = r + 1;
         }
         // With fy = 0 the line below has no weight and is not read (it may not exist).
