@@ -94,6 +94,28 @@ TEST(PlaneTurtle, DeepNestingNeitherOverflowsNorFailsWrongly) {
     EXPECT_EQ(unmatched.GetCount(), 1);
 }
 
+TEST(FindMatchingBracket, AgreesWithACharacterByCharacterSearch) {
+    // Bracket-heavy texts of every length up to a few words, from every start.
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 400; ++round) {
+        std::string text(static_cast<std::size_t>(round % 40), 'F');
+        for (char& c : text) {
+            seed = seed * 1664525u + 1013904223u;
+            c = "[[]]]F+"[(seed >> 24) % 7];
+        }
+        for (std::size_t start = 0; start <= text.size() + 1; ++start) {
+            std::size_t expected = kNoMatch;
+            int level = 1;
+            for (std::size_t i = start; i < text.size() && expected == kNoMatch; ++i) {
+                level += text[i] == '[' ? 1 : text[i] == ']' ? -1 : 0;
+                if (level == 0)
+                    expected = i;
+            }
+            ASSERT_EQ(FindMatchingBracket('[', ']', text, start), expected) << text << " from " << start;
+        }
+    }
+}
+
 TEST(FindMatchingBracket, FindsTheClosingCharacterOfTheLevel) {
     struct Case {
         const char* text;
