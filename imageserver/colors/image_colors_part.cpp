@@ -26,24 +26,11 @@ struct Histograms {
 HRESULT CImageColorsPart::ApplyChannels(const orv::ChannelTable& tr, const orv::ChannelTable& tg,
                                         const orv::ChannelTable& tb) {
     CDibState& state = Dib().State();
-    if (state.IsEmpty())
-        return IMG_E_EMPTY;
-    if (state.IsPaletteDepth()) {
-        RGBQUAD* table = state.ColorTable();
-        for (std::uint32_t k = 0; k < state.TableEntries(); ++k) {
-            table[k].rgbRed = tr[table[k].rgbRed];
-            table[k].rgbGreen = tg[table[k].rgbGreen];
-            table[k].rgbBlue = tb[table[k].rgbBlue];
-        }
-        RebuildPalette(state);
-        return S_OK;
-    }
-    const int width = state.Width();
-    if (state.BitCount() == 24) {
+    if (!state.IsEmpty() && state.BitCount() == 24) {
         // A 24-bit pixel's colour is its three bytes: the tables apply to them as they are stored.
         for (int y = state.Height() - 1; y >= 0; --y) {
             BYTE* p = state.Line(y);
-            for (int x = 0; x < width; ++x, p += 3) {
+            for (int x = 0; x < state.Width(); ++x, p += 3) {
                 p[0] = tb[p[0]];
                 p[1] = tg[p[1]];
                 p[2] = tr[p[2]];
@@ -51,23 +38,10 @@ HRESULT CImageColorsPart::ApplyChannels(const orv::ChannelTable& tr, const orv::
         }
         return S_OK;
     }
-    try {
-        CColourLines lines(Dib().Image(), Dib().Values(), width);
-        std::vector<COLORREF> out(static_cast<std::size_t>(width));
-        for (int y = state.Height() - 1; y >= 0; --y) {
-            const COLORREF* in = lines.Read(y);
-            for (int x = 0; x < width; ++x) {
-                const COLORREF c = in[x];
-                out[static_cast<std::size_t>(x)] = static_cast<COLORREF>(tr[c & 0xFF]) |
-                                                   static_cast<COLORREF>(tg[(c >> 8) & 0xFF]) << 8 |
-                                                   static_cast<COLORREF>(tb[(c >> 16) & 0xFF]) << 16;
-            }
-            lines.Write(y, out.data());
-        }
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
-    return S_OK;
+    return ApplyColours([&](COLORREF c) {
+        return static_cast<COLORREF>(tr[GetRValue(c)]) | static_cast<COLORREF>(tg[GetGValue(c)]) << 8 |
+               static_cast<COLORREF>(tb[GetBValue(c)]) << 16;
+    });
 }
 
 HRESULT CImageColorsPart::ApplyColours(const std::function<COLORREF(COLORREF)>& f) {

@@ -114,6 +114,32 @@ HRESULT CImageColorsPart::GetBoundsValue(RECT* rect, int value) {
     return S_OK;
 }
 
+namespace {
+
+// The first line (a row when byRows, else a column), counted from the start or from the end, that
+// holds a pixel for which differs(x, y, &result) gives true; lines when searching from the start
+// finds none, -1 from the end. A failure of differs is returned at once.
+template <class Differs>
+HRESULT FirstDifferingLine(int lines, int length, bool byRows, bool fromEnd, Differs differs, int* found) {
+    *found = fromEnd ? -1 : lines;
+    for (int n = 0; n < lines; ++n) {
+        const int line = fromEnd ? lines - 1 - n : n;
+        for (int k = 0; k < length; ++k) {
+            bool result = false;
+            const HRESULT hr = byRows ? differs(k, line, &result) : differs(line, k, &result);
+            if (FAILED(hr))
+                return hr;
+            if (result) {
+                *found = line;
+                return S_OK;
+            }
+        }
+    }
+    return S_OK;
+}
+
+}  // namespace
+
 HRESULT CImageColorsPart::GetColor(COLORREF* clr, int x, int y) {
     return Dib().Values()->GetColor(clr, x, y);
 }
@@ -136,55 +162,37 @@ HRESULT CImageColorsPart::GetBoundsColor(RECT* rect, COLORREF clrBack) {
         return GetBoundsValue(rect, value);
     }
     const int width = state.Width(), height = state.Height();
-    RECT found{width, height, 0, 0};
     COLORREF clr = 0;
-    HRESULT hr = S_OK;
     // clang-format off
-    for (int i = 0; i < height && found.top == height; ++i) {
-        for (int j = 0; j < width; ++j) {
-            hr = CANT_HR(GetColor(&clr, j, i));
-            if (FAILED(hr))
-                return hr;
-            if (clr != clrBack) {
-                found.top = i;
-                break;
-            }
-        }
-    }
-    for (int i = height - 1; i >= 0 && found.bottom == 0; --i) {
-        for (int j = 0; j < width; ++j) {
-            hr = CANT_HR(GetColor( &clr, j, i ));
-            if (FAILED(hr))
-                return hr;
-            if (clr != clrBack) {
-                found.bottom = i + 1;
-                break;
-            }
-        }
-    }
-    for (int j = 0; j < width && found.left == width; ++j) {
-        for (int i = 0; i < height; ++i) {
-            hr = CANT_HR(GetColor( &clr, j, i ));
-            if (FAILED(hr))
-                return hr;
-            if (clr != clrBack) {
-                found.left = j;
-                break;
-            }
-        }
-    }
-    for (int j = width - 1; j >= 0 && found.right == 0; --j) {
-        for (int i = 0; i < height; ++i) {
-            hr = CANT_HR(GetColor( &clr, j, i ));
-            if (FAILED(hr))
-                return hr;
-            if (clr != clrBack) {
-                found.right = j + 1;
-                break;
-            }
-        }
-    }
+    auto differsFirst = [&](int j, int i, bool* differs) {
+        const HRESULT hr = CANT_HR(GetColor(&clr, j, i));
+        *differs = clr != clrBack;
+        return hr;
+    };
+    auto differs = [&](int j, int i, bool* result) {
+        const HRESULT hr = CANT_HR(GetColor( &clr, j, i ));
+        *result = clr != clrBack;
+        return hr;
+    };
     // clang-format on
+    RECT found{width, height, 0, 0};
+    int line = 0;
+    HRESULT hr = FirstDifferingLine(height, width, true, false, differsFirst, &line);
+    if (FAILED(hr))
+        return hr;
+    found.top = line;
+    hr = FirstDifferingLine(height, width, true, true, differs, &line);
+    if (FAILED(hr))
+        return hr;
+    found.bottom = line < 0 ? 0 : line + 1;
+    hr = FirstDifferingLine(width, height, false, false, differs, &line);
+    if (FAILED(hr))
+        return hr;
+    found.left = line;
+    hr = FirstDifferingLine(width, height, false, true, differs, &line);
+    if (FAILED(hr))
+        return hr;
+    found.right = line < 0 ? 0 : line + 1;
     *rect = found;
     return S_OK;
 }

@@ -51,12 +51,7 @@ HRESULT CImageMaskPart::CopyRect(IImage* src, int left, int top, int right, int 
 HRESULT CImageMaskPart::Paste(int x, int y, IImage* src) {
     if (!HoldsImage(src))
         return E_INVALIDARG;
-    PasteRequest request;
-    request.rule = PasteRule::Copy;
-    request.x = x;
-    request.y = y;
-    request.src = src;
-    return PasteOnto(Dib(), request);
+    return PasteOnto(Dib(), PasteRequest{PasteRule::Copy, x, y, src});
 }
 
 HRESULT CImageMaskPart::PasteMasked(int x, int y, IImage* src, IImage* mask) {
@@ -71,89 +66,49 @@ HRESULT CImageMaskPart::PasteMasked(int x, int y, IImage* src, IImage* mask) {
     hr = MaskAtSourceSize(mask, sizeSrc, &resized, &sized);
     if (FAILED(hr))
         return hr;
-    PasteRequest request;
-    request.rule = PasteRule::Masked;
-    request.x = x;
-    request.y = y;
-    request.src = src;
-    request.mask = sized;
-    return PasteOnto(Dib(), request);
+    return PasteOnto(Dib(), PasteRequest{PasteRule::Masked, x, y, src, sized});
 }
 
 HRESULT CImageMaskPart::PasteTransparent(int x, int y, IImage* src, COLORREF clrKey) {
     if (!HoldsImage(src))
         return E_INVALIDARG;
-    PasteRequest request;
-    request.rule = PasteRule::Transparent;
-    request.x = x;
-    request.y = y;
-    request.src = src;
-    request.key = clrKey;
-    return PasteOnto(Dib(), request);
+    return PasteOnto(Dib(), PasteRequest{PasteRule::Transparent, x, y, src, nullptr, 1.0, clrKey});
 }
 
-HRESULT CImageMaskPart::PasteBlend(int x, int y, IImage* imgSrc, double alpha) {
-    if (!HoldsImage(imgSrc))
+HRESULT CImageMaskPart::Blend(PasteRequest request) {
+    IImage* imgSrc = request.src;
+    IImage* imgMask = request.mask;
+    const bool masked = request.rule == PasteRule::BlendMasked;
+    if (!HoldsImage(imgSrc) || (masked && !HoldsImage(imgMask)))
         return IMG_E_NOIMAGE;
-    if (!IsAlpha(alpha))
-        return IMG_E_PARAM;
-    SIZE sizeSrc{};
-    HRESULT hr = CANT_HR(imgSrc->GetSize(&sizeSrc));
-    if (FAILED(hr))
-        return hr;
-    PasteRequest request;
-    request.rule = PasteRule::Blend;
-    request.x = x;
-    request.y = y;
-    request.src = imgSrc;
-    request.alpha = alpha;
-    return PasteOnto(Dib(), request);
-}
-
-HRESULT CImageMaskPart::PasteBlendMasked(int x, int y, IImage* imgSrc, double alpha, IImage* imgMask) {
-    if (!HoldsImage(imgSrc) || !HoldsImage(imgMask))
-        return IMG_E_NOIMAGE;
-    if (!IsAlpha(alpha))
+    if (!IsAlpha(request.alpha))
         return IMG_E_PARAM;
     SIZE sizeSrc{}, sizeMask{};
     HRESULT hr = CANT_HR(imgSrc->GetSize(&sizeSrc));
     if (FAILED(hr))
         return hr;
+    if (!masked)
+        return PasteOnto(Dib(), request);
     hr = CANT_HR(imgMask->GetSize(&sizeMask));
     if (FAILED(hr))
         return hr;
     COrvRef<IImage> resized;
-    IImage* sized = nullptr;
-    hr = MaskAtSourceSize(imgMask, sizeSrc, &resized, &sized);
+    hr = MaskAtSourceSize(imgMask, sizeSrc, &resized, &request.mask);
     if (FAILED(hr))
         return hr;
-    PasteRequest request;
-    request.rule = PasteRule::BlendMasked;
-    request.x = x;
-    request.y = y;
-    request.src = imgSrc;
-    request.mask = sized;
-    request.alpha = alpha;
     return PasteOnto(Dib(), request);
 }
 
-HRESULT CImageMaskPart::PasteBlendTransparent(int x, int y, IImage* imgSrc, double alpha, COLORREF clrKey) {
-    if (!HoldsImage(imgSrc))
-        return IMG_E_NOIMAGE;
-    if (!IsAlpha(alpha))
-        return IMG_E_PARAM;
-    SIZE sizeSrc{};
-    HRESULT hr = CANT_HR(imgSrc->GetSize(&sizeSrc));
-    if (FAILED(hr))
-        return hr;
-    PasteRequest request;
-    request.rule = PasteRule::BlendTransparent;
-    request.x = x;
-    request.y = y;
-    request.src = imgSrc;
-    request.alpha = alpha;
-    request.key = clrKey;
-    return PasteOnto(Dib(), request);
+HRESULT CImageMaskPart::PasteBlend(int x, int y, IImage* src, double alpha) {
+    return Blend(PasteRequest{PasteRule::Blend, x, y, src, nullptr, alpha});
+}
+
+HRESULT CImageMaskPart::PasteBlendMasked(int x, int y, IImage* src, double alpha, IImage* mask) {
+    return Blend(PasteRequest{PasteRule::BlendMasked, x, y, src, mask, alpha});
+}
+
+HRESULT CImageMaskPart::PasteBlendTransparent(int x, int y, IImage* src, double alpha, COLORREF clrKey) {
+    return Blend(PasteRequest{PasteRule::BlendTransparent, x, y, src, nullptr, alpha, clrKey});
 }
 
 HRESULT CImageMaskPart::Tile(int x, int y, IImage* imgSrc) {

@@ -5,6 +5,7 @@
 
 #include "imageserver/core/orv_interface.h"
 #include "imageserver/interfaces/i_image_mask.h"
+#include "imageserver/mask/paste_transfer.h"
 
 class CImageMaskPart : public COrvInterface<IImageMask> {
   public:
@@ -21,4 +22,8 @@ class CImageMaskPart : public COrvInterface<IImageMask> {
   protected:
     CImageMaskPart() = default;
     ~CImageMaskPart() = default;
+
+  private:
+    // The three blends: their refusals, the size reports, the mask at the source's size, the paste.
+    HRESULT Blend(PasteRequest request);
 };

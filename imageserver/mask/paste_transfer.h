@@ -23,7 +23,7 @@ struct PasteRequest {
     PasteRule rule = PasteRule::Copy;
     int x = 0, y = 0;
     IImage* src = nullptr;
-    IImage* mask = nullptr;  // at the source's size already
+    IImage* mask = nullptr;  // PasteOnto takes it at the source's size
     double alpha = 1;
     COLORREF key = 0;
 };

@@ -19,7 +19,15 @@ HRESULT CImageScalePart::Create(int clrdepth, SIZE size, WORD cPE, const COLORRE
     return Dib().Image()->Create(clrdepth, size, cPE, arrPE);
 }
 
-HRESULT CImageScalePart::RotateClockwise(IImage* DibSrc) {
+HRESULT CImageScalePart::RotateClockwise(IImage* src) {
+    return Rotate(src, true);
+}
+
+HRESULT CImageScalePart::RotateCounterClockwise(IImage* src) {
+    return Rotate(src, false);
+}
+
+HRESULT CImageScalePart::Rotate(IImage* DibSrc, bool clockwise) {
     CScaleSource facts;
     HRESULT hr = facts.Read(Dib().Image(), DibSrc);
     if (FAILED(hr))
@@ -33,63 +41,34 @@ HRESULT CImageScalePart::RotateClockwise(IImage* DibSrc) {
         return hr;
     const OrvDib* srcDib = OrvDib::FromImage(DibSrc);
     if (srcDib != nullptr && CanRotateStoredPixels(srcDib->State(), Dib().State())) {
-        RotateStoredPixels(srcDib->State(), Dib().State(), true);
+        RotateStoredPixels(srcDib->State(), Dib().State(), clockwise);
         return S_OK;
     }
     COrvRef<IImageValues> src;
     hr = QueryValues(DibSrc, &src);
-    if (SUCCEEDED(hr)) {
-        try {
-            std::vector<int> column(static_cast<std::size_t>(size.cx));
-            for (int n = size.cy - 1; n >= 0 && SUCCEEDED(hr); --n) {
-                hr = src->GetValueColumnAll(n, column.data());
-                if (SUCCEEDED(hr)) {
-                    std::reverse(column.begin(), column.end());
-                    hr = Dib().Values()->SetValueRowAll(n, column.data());
-                }
+    try {
+        std::vector<int> column(static_cast<std::size_t>(size.cx));
+        IImageValues* own = Dib().Values();
+        // Source column n, read top to bottom, is result line n reversed (clockwise) or result
+        // line W - 1 - n as it is; the clockwise turn stops at a failed read or write.
+        for (int n = size.cy - 1; n >= 0 && SUCCEEDED(hr); --n) {
+            const HRESULT read = src->GetValueColumnAll(n, column.data());
+            if (!clockwise) {
+                own->SetValueRowAll(size.cy - 1 - n, column.data());
+                continue;
             }
-        } catch (const std::bad_alloc&) {
-            hr = E_OUTOFMEMORY;
+            hr = read;
+            if (SUCCEEDED(hr)) {
+                std::reverse(column.begin(), column.end());
+                hr = own->SetValueRowAll(n, column.data());
+            }
         }
+    } catch (const std::bad_alloc&) {
+        hr = E_OUTOFMEMORY;
     }
     if (FAILED(hr)) {
         Dib().Image()->Destroy();
         return hr;
-    }
-    return S_OK;
-}
-
-HRESULT CImageScalePart::RotateCounterClockwise(IImage* DibSrc) {
-    CScaleSource facts;
-    HRESULT hr = facts.Read(Dib().Image(), DibSrc);
-    if (FAILED(hr))
-        return hr;
-    const int clrtype = facts.clrtype;
-    const WORD cPE = facts.cPE;
-    const COLORREF* arrPE = facts.arrPE;
-    const SIZE size{facts.sizeSrc.cy, facts.sizeSrc.cx};
-    hr = CANT_HR(Create(clrtype, size, cPE, arrPE));
-    if (FAILED(hr))
-        return hr;
-    const OrvDib* srcDib = OrvDib::FromImage(DibSrc);
-    if (srcDib != nullptr && CanRotateStoredPixels(srcDib->State(), Dib().State())) {
-        RotateStoredPixels(srcDib->State(), Dib().State(), false);
-        return S_OK;
-    }
-    COrvRef<IImageValues> src;
-    hr = QueryValues(DibSrc, &src);
-    if (FAILED(hr))
-        return hr;
-    try {
-        std::vector<int> column(static_cast<std::size_t>(size.cx));
-        const int w = facts.sizeSrc.cx;
-        for (int n = w - 1; n >= 0; --n) {
-            src->GetValueColumnAll(n, column.data());
-            Dib().Values()->SetValueRowAll(w - 1 - n, column.data());
-        }
-    } catch (const std::bad_alloc&) {
-        Dib().Image()->Destroy();
-        return E_OUTOFMEMORY;
     }
     return S_OK;
 }

@@ -27,6 +27,7 @@ class CImageScalePart : public COrvInterface<IImageScale> {
   private:
     // This object's Create, under the name the failure reports use.
     HRESULT Create(int clrdepth, SIZE size, WORD cPE, const COLORREF* arrPE);
+    HRESULT Rotate(IImage* src, bool clockwise);
     HRESULT Resize(IImage* src, int cx, int cy, bool smooth);
     HRESULT Scale(IImage* src, int nScale, bool enlarge, bool bytes);
 };
