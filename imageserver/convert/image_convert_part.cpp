@@ -121,6 +121,8 @@ HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int palette
         cPaletteEntries = static_cast<UINT>(palette.size());
         arrPaletteEntries = palette.data();
     }
+    if (cPaletteEntries > 0 && arrPaletteEntries == nullptr)
+        return E_INVALIDARG;  // entries counted but not given
     hr = CANT_HR(Create(clrdepthTgt, size, cPaletteEntries, arrPaletteEntries));
     if (FAILED(hr))
         return hr;

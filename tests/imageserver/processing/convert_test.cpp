@@ -93,6 +93,7 @@ TEST(ConvertDepth, Refusals) {
     const COLORREF entry = 0;
     EXPECT_EQ(out.Convert()->ConvertDepth(src.Image(), 16, 2, 0, 1, &entry), E_UNEXPECTED);
     EXPECT_EQ(out.Image()->IsCreated(), 0);
+    EXPECT_EQ(out.Convert()->ConvertDepth(src.Image(), 8, 2, 0, 4, nullptr), E_INVALIDARG);
 }
 
 TEST(ConvertDepth, OrderedDithers) {

@@ -62,6 +62,21 @@ TEST(Scale, EnlargeAndReduce) {
     EXPECT_EQ(smallBytes.ReadValues(), (Lines{{10, 12}, {30, 32}}));
 }
 
+TEST(Scale, BytewiseScalingStaysInsideTheRowsAtEveryDepth) {
+    // One byte stands for one pixel, so only 8-bit pictures come out pixel-exact; at other depths
+    // the bytes moved stay inside each row and the result has the right size.
+    for (int depth : {1, 4, 16, 24, 32}) {
+        const std::vector<COLORREF> palette =
+            depth <= 8 ? std::vector<COLORREF>(1u << depth) : std::vector<COLORREF>{};
+        const TestImage src(depth, 9, 4, palette);
+        TestImage big, small;
+        ASSERT_EQ(big.Scale()->EnlargeBytes(src.Image(), 3), S_OK) << depth;
+        EXPECT_EQ(big.Size(), (SIZE{27, 12}));
+        ASSERT_EQ(small.Scale()->ReduceBytes(src.Image(), 2), S_OK) << depth;
+        EXPECT_EQ(small.Size(), (SIZE{4, 2}));
+    }
+}
+
 TEST(Scale, FactorsAndSizesThatWouldDivideByZero) {
     const TestImage src = TestImage::FromValues(24, {{1, 2, 3}});
     TestImage out;
