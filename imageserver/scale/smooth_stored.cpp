@@ -173,8 +173,8 @@ void Horizontal(const BYTE* row, const std::vector<int>& column, const std::vect
 }
 
 // 16 bytes of MixLines (a function of its own, so that the compiler knows the rows apart).
-void MixBlock(const double* __restrict u, const double* __restrict d, double a, double b, double inverse,
-              BYTE* __restrict t) {
+[[gnu::always_inline]] inline void MixBlock(const double* __restrict u, const double* __restrict d, double a,
+                                            double b, double inverse, BYTE* __restrict t) {
     const double nudge = 1.0 / (1 << 30);
     for (int k = 0; k < 16; ++k)
         t[k] = static_cast<BYTE>(static_cast<int>((a * u[k] + b * d[k]) * inverse + nudge));
@@ -182,8 +182,11 @@ void MixBlock(const double* __restrict u, const double* __restrict d, double a, 
 
 // to[i] = floor((a x up[i] + b x down[i]) / D) with inverse = 1 / D: the sum is an exact integer
 // below 2^53, and D below 2^29, so adding 2^-30 before truncating gives the exact quotient.
-void MixLines(const double* up, const double* down, double a, double b, BYTE* to, std::size_t count,
-              double inverse) {
+// Built for processors with 256-bit vector instructions and for all others; the arithmetic is the
+// same IEEE double arithmetic either way, so both give the same bytes.
+[[gnu::target_clones("avx2", "default")]] void MixLines(const double* up, const double* down, double a,
+                                                        double b, BYTE* to, std::size_t count,
+                                                        double inverse) {
     std::size_t i = 0;
     for (; i + 16 <= count; i += 16) MixBlock(up + i, down + i, a, b, inverse, to + i);
     const double nudge = 1.0 / (1 << 30);
