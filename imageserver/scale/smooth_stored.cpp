@@ -173,25 +173,26 @@ void Horizontal(const BYTE* row, const std::vector<int>& column, const std::vect
 }
 
 // 16 bytes of MixLines (a function of its own, so that the compiler knows the rows apart).
-[[gnu::always_inline]] inline void MixBlock(const double* __restrict u, const double* __restrict d, double a,
-                                            double b, double inverse, BYTE* __restrict t) {
+[[gnu::always_inline]] inline void MixBlock(const double* __restrict u, const double* __restrict d, double wa,
+                                            double wb, BYTE* __restrict t) {
     const double nudge = 1.0 / (1 << 30);
-    for (int k = 0; k < 16; ++k)
-        t[k] = static_cast<BYTE>(static_cast<int>((a * u[k] + b * d[k]) * inverse + nudge));
+    for (int k = 0; k < 16; ++k) t[k] = static_cast<BYTE>(static_cast<int>(wa * u[k] + wb * d[k] + nudge));
 }
 
-// to[i] = floor((a x up[i] + b x down[i]) / D) with inverse = 1 / D: the sum is an exact integer
-// below 2^53, and D below 2^29, so adding 2^-30 before truncating gives the exact quotient.
+// to[i] = floor((a x up[i] + b x down[i]) / D) with inverse = 1 / D, as wa x up[i] + wb x down[i]
+// with the weights wa = a / D and wb = b / D rounded once each. The rounding errors of the weights,
+// the products and the sum stay below 2^-40 of the exact quotient (at most 256), and D is below
+// 2^29, so adding 2^-30 before truncating gives the exact quotient in every case.
 // Built for processors with 256-bit vector instructions and for all others; the arithmetic is the
 // same IEEE double arithmetic either way, so both give the same bytes.
 [[gnu::target_clones("avx2", "default")]] void MixLines(const double* up, const double* down, double a,
                                                         double b, BYTE* to, std::size_t count,
                                                         double inverse) {
+    const double wa = a * inverse, wb = b * inverse;
     std::size_t i = 0;
-    for (; i + 16 <= count; i += 16) MixBlock(up + i, down + i, a, b, inverse, to + i);
+    for (; i + 16 <= count; i += 16) MixBlock(up + i, down + i, wa, wb, to + i);
     const double nudge = 1.0 / (1 << 30);
-    for (; i < count; ++i)
-        to[i] = static_cast<BYTE>(static_cast<int>((a * up[i] + b * down[i]) * inverse + nudge));
+    for (; i < count; ++i) to[i] = static_cast<BYTE>(static_cast<int>(wa * up[i] + wb * down[i] + nudge));
 }
 
 }  // namespace
