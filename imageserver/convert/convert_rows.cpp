@@ -84,11 +84,22 @@ std::vector<std::uint32_t> TableColours(const CDibState& state) {
 }
 
 template <class Quantize>
-void DiffuseRows(CColourLines& in, CValueLines& out, SIZE size, int kernel, const Quantize& quantize) {
+void DiffuseRows(const CDibState* stored, CColourLines& in, CValueLines& out, SIZE size, int kernel,
+                 const Quantize& quantize) {
     std::vector<int> values(static_cast<std::size_t>(size.cx));
     std::vector<std::int32_t> errors(3 * static_cast<std::size_t>(size.cx), 0);
     for (int y = size.cy - 1; y >= 0; --y) {
-        orv::DiffuseLine(kernel, in.Read(y), values.data(), size.cx, errors.data(), quantize);
+        if (stored != nullptr) {
+            // A 24-bit source's colours straight from its stored blue, green, red bytes.
+            const BYTE* row = stored->Line(y);
+            const auto pixel = [row](int x) {
+                const BYTE* p = row + 3 * static_cast<std::size_t>(x);
+                return RGB(p[2], p[1], p[0]);
+            };
+            orv::DiffusePixelsBy(kernel, pixel, values.data(), size.cx, errors.data(), quantize);
+        } else {
+            orv::DiffuseLine(kernel, in.Read(y), values.data(), size.cx, errors.data(), quantize);
+        }
         out.Write(y, values.data());
     }
 }
@@ -169,22 +180,28 @@ HRESULT CConvertRows::Diffused(int kernel) {
     try {
         CColourLines in(srcImage, src, size.cx);
         CValueLines out(target.Image(), target.Values());
+        const OrvDib* srcDib = OrvDib::FromImage(srcImage);
+        const CDibState* stored = srcDib != nullptr && srcDib->State().BitCount() == 24 &&
+                                          srcDib->State().Width() == size.cx &&
+                                          srcDib->State().Height() == size.cy
+                                      ? &srcDib->State()
+                                      : nullptr;
         switch (state.Depth()) {
             case 1:
-                DiffuseRows(in, out, size, kernel, orv::QuantizeToOneBit{});
+                DiffuseRows(stored, in, out, size, kernel, orv::QuantizeToOneBit{});
                 break;
             case 4:
             case 8: {
                 CNearestIndex nearest(state.Palette());
                 const std::vector<std::uint32_t> colours = TableColours(state);
-                DiffuseRows(in, out, size, kernel, QuantizeToPalette{&nearest, colours.data()});
+                DiffuseRows(stored, in, out, size, kernel, QuantizeToPalette{&nearest, colours.data()});
                 break;
             }
             case 15:
-                DiffuseRows(in, out, size, kernel, orv::QuantizeTo15Bits{});
+                DiffuseRows(stored, in, out, size, kernel, orv::QuantizeTo15Bits{});
                 break;
             case 16:
-                DiffuseRows(in, out, size, kernel, orv::QuantizeTo16Bits{});
+                DiffuseRows(stored, in, out, size, kernel, orv::QuantizeTo16Bits{});
                 break;
             default:
                 break;

@@ -39,9 +39,6 @@ struct QuantizeTo16Bits {
     }
 };
 
-// Quantises one line with kernel Kernel (kDiffuseFloydSteinberg or kDiffuseBurkes), writing width
-// values and updating errors (3 x width). quantize(r, g, b) takes the clamped channels and returns a
-// DiffusionChoice.
 namespace diffusion_detail {
 
 // One channel's part of a pixel: the error e of pixel x goes to the carry for pixel x + 1 and into
@@ -87,15 +84,15 @@ struct Channel {
 }  // namespace diffusion_detail
 
 // Quantises one line with kernel Kernel (kDiffuseFloydSteinberg or kDiffuseBurkes), writing width
-// values and updating errors (3 x width: red, green, blue per pixel). quantize(r, g, b) takes the
-// clamped channels and returns a DiffusionChoice. Carries and kept values start at 0 on every line;
-// what would go past either end of the line is dropped.
-template <int Kernel, class Quantize>
-void DiffuseLineWith(const COLORREF* colours, int* values, int width, std::int32_t* errors,
-                     const Quantize& quantize) {
+// values and updating errors (3 x width: red, green, blue per pixel). pixel(x) gives the colour of
+// pixel x; quantize(r, g, b) takes the clamped channels and returns a DiffusionChoice. Carries and
+// kept values start at 0 on every line; what would go past either end of the line is dropped.
+template <int Kernel, class Pixels, class Quantize>
+void DiffusePixels(const Pixels& pixel, int* values, int width, std::int32_t* errors,
+                   const Quantize& quantize) {
     diffusion_detail::Channel red, green, blue;
     for (int x = 0; x < width; ++x) {
-        const COLORREF c = colours[x];
+        const COLORREF c = pixel(x);
         std::int32_t* buf = errors + 3 * x;
         const std::int32_t r = red.Accumulate(static_cast<std::int32_t>(c & 0xFF), buf);
         const std::int32_t g = green.Accumulate(static_cast<std::int32_t>((c >> 8) & 0xFF), buf + 1);
@@ -108,14 +105,22 @@ void DiffuseLineWith(const COLORREF* colours, int* values, int width, std::int32
     }
 }
 
-// DiffuseLineWith for a kernel known only at run time; other kernels produce nothing.
+// DiffusePixels for a kernel known only at run time; other kernels produce nothing.
+template <class Pixels, class Quantize>
+void DiffusePixelsBy(int kernel, const Pixels& pixel, int* values, int width, std::int32_t* errors,
+                     const Quantize& quantize) {
+    if (kernel == kDiffuseFloydSteinberg)
+        DiffusePixels<kDiffuseFloydSteinberg>(pixel, values, width, errors, quantize);
+    else if (kernel == kDiffuseBurkes)
+        DiffusePixels<kDiffuseBurkes>(pixel, values, width, errors, quantize);
+}
+
+// The same on a line of colours.
 template <class Quantize>
 void DiffuseLine(int kernel, const COLORREF* colours, int* values, int width, std::int32_t* errors,
                  const Quantize& quantize) {
-    if (kernel == kDiffuseFloydSteinberg)
-        DiffuseLineWith<kDiffuseFloydSteinberg>(colours, values, width, errors, quantize);
-    else if (kernel == kDiffuseBurkes)
-        DiffuseLineWith<kDiffuseBurkes>(colours, values, width, errors, quantize);
+    DiffusePixelsBy(
+        kernel, [colours](int x) { return colours[x]; }, values, width, errors, quantize);
 }
 
 }  // namespace orv
