@@ -50,18 +50,26 @@ inline LONG RoundToPixel(double v) {
     return ClampToLong(std::floor(v + 0.5), -2147483647 - 1);
 }
 
-// RoundToPixel of both coordinates. Inside the 32-bit range one truncating conversion of the pair,
-// corrected by one where it rounded up, gives the same numbers as the floor.
-inline IntPair RoundToPixelPair(DoublePair exact) {
+// RoundToPixel of both coordinates, and whether both are finite numbers. Inside the 32-bit range
+// (finite, then) one truncating conversion of the pair, corrected by one where it rounded up, gives
+// the same numbers as the floor.
+inline bool RoundToPixelPairFinite(DoublePair exact, IntPair& pixel) {
     using Mask = long long __attribute__((vector_size(16)));
     const DoublePair t = exact + 0.5;
     const Mask inside = (t > -2147483648.0) & (t < 2147483647.0);
     if (inside[0] && inside[1]) {
         const IntPair truncated = __builtin_convertvector(t, IntPair);
         const Mask roundedUp = t < __builtin_convertvector(truncated, DoublePair);
-        return truncated + __builtin_convertvector(roundedUp, IntPair);  // -1 where truncation went up
+        pixel = truncated + __builtin_convertvector(roundedUp, IntPair);  // -1 where truncation went up
+        return true;
     }
-    return IntPair{RoundToPixel(exact[0]), RoundToPixel(exact[1])};
+    pixel = IntPair{RoundToPixel(exact[0]), RoundToPixel(exact[1])};
+    return exact[0] * 0.0 + exact[1] * 0.0 == 0.0;
+}
+inline IntPair RoundToPixelPair(DoublePair exact) {
+    IntPair pixel;
+    RoundToPixelPairFinite(exact, pixel);
+    return pixel;
 }
 inline POINT RoundToPixels(const Vec2& exact) {
     return std::bit_cast<POINT>(RoundToPixelPair(std::bit_cast<DoublePair>(exact)));

@@ -145,18 +145,20 @@ class CPlaneDrawer : public CPlaneTurtle {
             } else if (command == PlaneCommand::kLine && drawing) {
                 if (!hereMapped) {
                     here = mapping.ToImageExactPair(std::bit_cast<Vec2>(start));
-                    hereFinite = Finite(here);
-                    if constexpr (!kAntialiased)
-                        herePixel = RoundToPixelPair(here);
+                    if constexpr (kAntialiased)
+                        hereFinite = Finite(here);
+                    else
+                        hereFinite = RoundToPixelPairFinite(here, herePixel);
                 }
                 const DoublePair a = here;
                 const IntPair aPixel = herePixel;
                 const bool startFinite = hereFinite;
                 here = mapping.ToImageExactPair(std::bit_cast<Vec2>(state.position));
-                hereFinite = Finite(here);
                 hereMapped = true;
-                if constexpr (!kAntialiased)
-                    herePixel = RoundToPixelPair(here);  // ToImage's pixel
+                if constexpr (kAntialiased)
+                    hereFinite = Finite(here);
+                else
+                    hereFinite = RoundToPixelPairFinite(here, herePixel);  // and ToImage's pixel
                 if (startFinite && hereFinite) {
                     if constexpr (kAntialiased)
                         m_exactLines[lines] = {std::bit_cast<Vec2>(a), std::bit_cast<Vec2>(here)};

@@ -101,6 +101,9 @@ TEST(ImageMapping, PixelRoundingIsTheFloorOfHalfAPixelMore) {
             const POINT pixel = RoundToPixels({x, y});
             EXPECT_EQ(pixel.x, ClampToLong(std::floor(x + 0.5), INT32_MIN)) << x;
             EXPECT_EQ(pixel.y, ClampToLong(std::floor(y + 0.5), INT32_MIN)) << y;
+            IntPair pair;
+            EXPECT_EQ(RoundToPixelPairFinite(DoublePair{x, y}, pair), std::isfinite(x) && std::isfinite(y))
+                << x;
         }
     }
 }
