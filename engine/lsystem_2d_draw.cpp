@@ -35,6 +35,7 @@ bool Finite(DoublePair p) {
 // entered and released when it is left; every reference still held is released when the walk ends,
 // whichever way it ends. The references of the enclosing groups wait outside the turtle, as the
 // saved states do.
+template <bool kAntialiased>
 class CPlaneDrawer : public CPlaneTurtle {
   public:
     static constexpr std::size_t kPlanAhead = 256;
@@ -76,15 +77,14 @@ class CPlaneDrawer : public CPlaneTurtle {
             m_widthFinite = Finite(width, 0.0);
         }
         const bool drawing = m_draw != nullptr && m_widthFinite;
-        return m_style.antialiased ? PlanLines<true>(text.substr(from, to - from), drawing)
-                                   : PlanLines<false>(text.substr(from, to - from), drawing);
+        return PlanLines(text.substr(from, to - from), drawing);
     }
 
     void Commit(std::size_t k) {
         const std::uint16_t line = m_lineOf[k];
         if (line == 0)
             return;
-        if (m_style.antialiased) {
+        if constexpr (kAntialiased) {
             const ExactLine& l = m_exactLines[line - 1];
             m_draw->DrawLineAA(l.a.x, l.a.y, l.b.x, l.b.y, m_lineWidth, m_style.colour);
         } else {
@@ -122,8 +122,7 @@ class CPlaneDrawer : public CPlaneTurtle {
         POINT b;
     };
 
-    // Kept out of line, one loop per kind of line, so that the loop has the registers to itself.
-    template <bool kAntialiased>
+    // Kept out of line, so that the loop has the registers to itself.
     [[gnu::noinline]] std::size_t PlanLines(std::string_view block, bool drawing) {
         State state = m_state;
         const CImageMapping mapping = m_mapping;
@@ -201,9 +200,12 @@ bool CLSystem2D::Draw(IImage* image, CBuildCheckpoint& task, const CImageMapping
 
 bool CLSystem2D::DrawWalk(IImage* image, CBuildCheckpoint& task, const CImageMapping& mapping, Vec2 position,
                           Vec2 heading, std::string_view text, const CLineStyle& style) {
-    CPlaneTurtle::SavedStates saved;
-    CPlaneDrawer::OuterDraws outerDraws;
-    CPlaneDrawer turtle(image, mapping, style, position, heading, m_dTurnCos, m_dTurnSin, saved, outerDraws,
-                        m_nDepth);
-    return WalkCommands(text, task, m_nCount, turtle);
+    const auto walk = [&]<bool kAntialiased>() {
+        CPlaneTurtle::SavedStates saved;
+        typename CPlaneDrawer<kAntialiased>::OuterDraws outerDraws;
+        CPlaneDrawer<kAntialiased> turtle(image, mapping, style, position, heading, m_dTurnCos, m_dTurnSin,
+                                          saved, outerDraws, m_nDepth);
+        return WalkCommands(text, task, m_nCount, turtle);
+    };
+    return style.antialiased ? walk.template operator()<true>() : walk.template operator()<false>();
 }
