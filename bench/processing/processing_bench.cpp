@@ -87,6 +87,19 @@ void BM_BlurGauss3(benchmark::State& s) {
 void BM_Median3(benchmark::State& s) {
     InPlace<IImageFilter>(s, IID_IImageFilter, [](IImageFilter* f) { return f->Median3(); });
 }
+// The 3 x 3 blur on an 8-bit copy of the picture (standard palette): every result colour is
+// stored as its nearest palette entry.
+void BM_BlurGauss3Palette8(benchmark::State& state) {
+    COrvRef<IImage> work;
+    CreateScratchImage(&work);
+    COrvRef<IImageConvert> convert = As<IImageConvert>(work.get(), IID_IImageConvert);
+    convert->ConvertDepth(Picture(), 8, 0, 0, 0, nullptr);
+    COrvRef<IImageFilter> filter = As<IImageFilter>(work.get(), IID_IImageFilter);
+    for (auto _ : state) {
+        if (FAILED(filter->BlurGauss3()))
+            state.SkipWithError("operation failed");
+    }
+}
 void BM_Median5(benchmark::State& s) {
     InPlace<IImageFilter>(s, IID_IImageFilter, [](IImageFilter* f) { return f->Median5(); });
 }
@@ -146,6 +159,7 @@ void BM_PasteBlend(benchmark::State& s) {
 BENCHMARK(BM_BlurGauss3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Median3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Median5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlurGauss3Palette8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sharpen4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateResizedHalf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateResizedDouble)->Unit(benchmark::kMillisecond);

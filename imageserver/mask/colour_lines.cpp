@@ -22,6 +22,21 @@ CColourLines::CColourLines(IImage* image, IImageValues* values, int width)
     const OrvDib* dib = image != nullptr ? OrvDib::FromImage(image) : nullptr;
     if (dib != nullptr && HasByteColours(dib->State()) && dib->State().Width() >= width)
         m_direct = &dib->State();
+    if (dib != nullptr && !dib->State().IsEmpty() &&
+        (dib->State().BitCount() == 4 || dib->State().BitCount() == 8))
+        m_recent.assign(std::size_t{1} << 16, 0);
+}
+
+int CColourLines::PaletteValue(COLORREF colour) {
+    const COLORREF c = colour & 0xFFFFFF;
+    std::uint64_t& slot = m_recent[((c * 0x9E3779B1u) >> 16) & 0xFFFF];
+    if ((slot >> 63) != 0 && static_cast<COLORREF>((slot >> 8) & 0xFFFFFF) == c && (colour >> 24) == 0)
+        return static_cast<int>(slot & 0xFF);
+    int value = 0;
+    m_values->ValueOnColor(&value, colour);
+    if ((colour >> 24) == 0)
+        slot = std::uint64_t{1} << 63 | std::uint64_t{c} << 8 | static_cast<std::uint64_t>(value & 0xFF);
+    return value;
 }
 
 const COLORREF* CColourLines::Read(int y, int x0, int count) {
@@ -43,7 +58,11 @@ const COLORREF* CColourLines::Read(int y, int x0, int count) {
 
 void CColourLines::Write(int y, int x0, int count, const COLORREF* colours) {
     if (m_direct == nullptr) {
-        m_values->ColorsToValues(m_raw.data(), colours, count);
+        if (!m_recent.empty()) {
+            for (int x = 0; x < count; ++x) m_raw[static_cast<std::size_t>(x)] = PaletteValue(colours[x]);
+        } else {
+            m_values->ColorsToValues(m_raw.data(), colours, count);
+        }
         m_values->SetValueRow(y, m_raw.data(), x0, x0 + count);
         return;
     }

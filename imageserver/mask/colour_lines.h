@@ -3,6 +3,7 @@
 // both paths give the same colours and store the same values.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "imageserver/interfaces/i_image.h"
@@ -24,11 +25,16 @@ class CColourLines {
     void Write(int y, int x0, int count, const COLORREF* colours);
 
   private:
+    // The value of a colour on a 4- or 8-bit image (its nearest palette entry), asked of the image
+    // once per colour while it stays in a small cache of recent colours.
+    int PaletteValue(COLORREF colour);
+
     IImageValues* m_values;
     const CDibState* m_direct;  // the state read and written directly, or null
     int m_width;
     std::vector<int> m_raw;
     std::vector<COLORREF> m_colours;
+    std::vector<std::uint64_t> m_recent;  // 1 << 63 | colour << 8 | value; empty when not paletted
 };
 
 // Lines of values written into an image: straight into the stored rows for byte-aligned pixels
