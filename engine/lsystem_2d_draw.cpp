@@ -81,14 +81,13 @@ class CPlaneDrawer : public CPlaneTurtle {
     }
 
     void Commit(std::size_t k) {
-        const std::uint16_t line = m_lineOf[k];
-        if (line == 0)
+        if (!m_hasLine[k])
             return;
         if constexpr (kAntialiased) {
-            const ExactLine& l = m_exactLines[line - 1];
+            const ExactLine& l = m_exactLines[k];
             m_draw->DrawLineAA(l.a.x, l.a.y, l.b.x, l.b.y, m_lineWidth, m_style.colour);
         } else {
-            const PixelLine& l = m_pixelLines[line - 1];
+            const PixelLine& l = m_pixelLines[k];
             m_draw->DrawLine(l.a.x, l.a.y, l.b.x, l.b.y, m_pixelWidth, m_style.colour);
         }
     }
@@ -131,14 +130,13 @@ class CPlaneDrawer : public CPlaneTurtle {
         IntPair herePixel{};
         bool hereMapped = false;
         bool hereFinite = false;
-        std::uint16_t lines = 0;
         std::size_t k = 0;
         for (; k < block.size(); ++k) {
             const DoublePair start = state.position;
             const PlaneCommand command = PlaneStep(block[k], state.position, state.heading, m_cos, m_sin);
             if (command == PlaneCommand::kInvalid)
                 break;
-            m_lineOf[k] = 0;
+            m_hasLine[k] = false;
             if (command == PlaneCommand::kMove) {
                 hereMapped = false;
             } else if (command == PlaneCommand::kLine && drawing) {
@@ -160,11 +158,11 @@ class CPlaneDrawer : public CPlaneTurtle {
                     hereFinite = RoundToPixelPairFinite(here, herePixel);  // and ToImage's pixel
                 if (startFinite && hereFinite) {
                     if constexpr (kAntialiased)
-                        m_exactLines[lines] = {std::bit_cast<Vec2>(a), std::bit_cast<Vec2>(here)};
+                        m_exactLines[k] = {std::bit_cast<Vec2>(a), std::bit_cast<Vec2>(here)};
                     else
-                        m_pixelLines[lines] =
+                        m_pixelLines[k] =
                             std::bit_cast<PixelLine>(__builtin_shufflevector(aPixel, herePixel, 0, 1, 2, 3));
-                    m_lineOf[k] = ++lines;
+                    m_hasLine[k] = true;
                 }
             }
         }
@@ -185,7 +183,7 @@ class CPlaneDrawer : public CPlaneTurtle {
     bool m_widthFinite = false;
     ExactLine m_exactLines[kPlanAhead];
     PixelLine m_pixelLines[kPlanAhead];
-    std::uint16_t m_lineOf[kPlanAhead];  // 1 + the line of a command, 0 for none
+    bool m_hasLine[kPlanAhead];  // whether a command of the plan draws its line
 };
 
 }  // namespace
