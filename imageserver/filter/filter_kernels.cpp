@@ -46,10 +46,12 @@ void CompareExchange(std::uint8_t* __restrict a, std::uint8_t* __restrict b) {
     }
 }
 
-// Batcher's odd-even merge sort as a fixed list of compare-exchanges for 32 inputs.
-const std::vector<std::pair<int, int>>& SortingNetwork32() {
+// The compare-exchanges that put the 13th smallest of 25 inputs on wire 12: Batcher's odd-even
+// merge sort for 25 inputs, walked back from its end to keep only those that can reach wire 12.
+// (Checked for all 2^25 inputs of zeros and ones, which covers every input.)
+const std::vector<std::pair<int, int>>& MedianNetwork25() {
     static const std::vector<std::pair<int, int>> network = [] {
-        constexpr int n = 32;
+        constexpr int n = 25;
         std::vector<std::pair<int, int>> pairs;
         for (int p = 1; p < n; p *= 2) {
             for (int k = p; k >= 1; k /= 2) {
@@ -61,7 +63,16 @@ const std::vector<std::pair<int, int>>& SortingNetwork32() {
                 }
             }
         }
-        return pairs;
+        std::vector<bool> needed(n, false);
+        needed[12] = true;
+        std::vector<std::pair<int, int>> kept;
+        for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
+            if (needed[it->first] || needed[it->second]) {
+                needed[it->first] = needed[it->second] = true;
+                kept.push_back(*it);
+            }
+        }
+        return std::vector<std::pair<int, int>>(kept.rbegin(), kept.rend());
     }();
     return network;
 }
@@ -161,10 +172,9 @@ struct Kernels {
         }
     }
 
-    // The 13th smallest of the 25 values: the 25 (and seven copies of 255 above them) run through
-    // a sorting network of 32 inputs, a whole block of bytes at each compare-exchange.
+    // The 13th smallest of the 25 values, a whole block of bytes at each compare-exchange.
     static void Median5(const std::uint8_t* const* r, Out o) {
-        std::uint8_t v[32][B];
+        std::uint8_t v[25][B];
         for (int dy = 0; dy < 5; ++dy) {
             for (int dx = -2; dx <= 2; ++dx) {
                 std::uint8_t* to = v[dy * 5 + dx + 2];
@@ -172,8 +182,7 @@ struct Kernels {
                 for (int x = 0; x < B; ++x) to[x] = from[x];
             }
         }
-        for (int i = 25; i < 32; ++i) std::fill_n(v[i], B, std::uint8_t{255});
-        for (const auto& [i, j] : SortingNetwork32()) CompareExchange(v[i], v[j]);
+        for (const auto& [i, j] : MedianNetwork25()) CompareExchange(v[i], v[j]);
         std::copy_n(v[12], B, o);
     }
 };
