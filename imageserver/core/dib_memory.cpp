@@ -1,12 +1,33 @@
 #include "imageserver/core/dib_memory.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <cstdlib>
+
+namespace {
+
+// Blocks of this size and more are placed on huge-page boundaries and offered huge pages: a line
+// drawn across a large picture then touches a few pages instead of one per row.
+constexpr std::uint64_t kHugePageBytes = std::uint64_t{2} << 20;
+constexpr std::uint64_t kHugeBlockBytes = std::uint64_t{4} << 20;
+
+void* AllocHuge(std::size_t bytes) {
+    void* block = nullptr;
+    if (posix_memalign(&block, kHugePageBytes, bytes) != 0)
+        return std::malloc(bytes);
+    // Only a hint: without huge pages the block is used as it is.
+    madvise(block, bytes, MADV_HUGEPAGE);
+    return block;
+}
+
+}  // namespace
 
 void* DibAlloc(std::uint64_t bytes) {
     if (bytes > kMaxDibBlockBytes)
         return nullptr;
+    if (bytes >= kHugeBlockBytes)
+        return AllocHuge(static_cast<std::size_t>(bytes));
     return std::malloc(bytes == 0 ? 1 : static_cast<std::size_t>(bytes));
 }
 

@@ -3,6 +3,7 @@
 // either side of the line's centre pixel.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 struct SCoverageProfile {
@@ -17,12 +18,12 @@ struct SCoverageProfile {
     static SCoverageProfile ForWidth(double w);
 
     // Coverage of a pixel at signed distance d from the line.
+    // Written as selections rather than branches: the three zones alternate unpredictably along a
+    // scan window.
     double Coverage(double d) const {
-        const double a = d < 0 ? -d : d;
-        if (a > rOut)
-            return 0.0;
-        if (a < rIn)
-            return peak;
-        return (rOut - a) * slope;
+        const double a = std::fabs(d);
+        const double ramp = (rOut - a) * slope;
+        const double outer = a > rOut ? 0.0 : ramp;
+        return a < rIn ? peak : outer;
     }
 };

@@ -8,8 +8,7 @@
 #include <new>
 
 #include "imageserver/core/orv_dib.h"
-#include "imageserver/draw/aa_line.h"
-#include "imageserver/draw/plain_lines.h"
+#include "imageserver/draw/object_lines.h"
 #include "support/cant.h"
 
 namespace {
@@ -113,31 +112,25 @@ HRESULT CImageDrawPart::DrawLine(int x1, int y1, int x2, int y2, int width, COLO
 }
 
 HRESULT CImageDrawPart::DrawLineValue(int x1, int y1, int x2, int y2, int width, int value) {
-    const CDibState& state = Dib().State();
-    if (state.IsEmpty())
+    if (Dib().State().IsEmpty())
         return IMG_E_NOIMAGE;
     if (width == 0)
         return E_FAIL;
     if (width < 0)
         return E_INVALIDARG;
-    const CPixelTarget target = Target();
-    if (width == 1)
-        DrawOnePixelLine(target, x1, y1, x2, y2, value);
-    else
-        DrawSquarePenLine(target, x1, y1, x2, y2, width, value);
+    DrawValueLine(Dib(), Dib().State(), x1, y1, x2, y2, width, value);
     return S_OK;
 }
 
 HRESULT CImageDrawPart::DrawLineAA(double x1, double y1, double x2, double y2, double width, COLORREF clr) {
-    const CDibState& state = Dib().State();
-    if (state.IsEmpty())
+    if (Dib().State().IsEmpty())
         return IMG_E_NOIMAGE;
     if (!std::isfinite(width) || width < 0)
         return E_INVALIDARG;
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2))
         return E_INVALIDARG;
-    DrawAntialiasedLine(Target(), ClampCoordinate(x1), ClampCoordinate(y1), ClampCoordinate(x2),
-                        ClampCoordinate(y2), width, clr);
+    DrawColorLineAA(Dib(), Dib().State(), ClampCoordinate(x1), ClampCoordinate(y1), ClampCoordinate(x2),
+                    ClampCoordinate(y2), width, clr);
     return S_OK;
 }
 

@@ -1,6 +1,8 @@
 // CPixelTarget: the image a line is drawn into: its size, the IImageValues every pixel is written
 // through, and, when known, where its rows are stored, so that a walk can ask the processor to fetch
 // the pixels it will reach next while it writes the current ones. The hint never changes a pixel.
+// The line walks take any type with this one's Width, Height, SetValue, GetColor, SetColor and
+// Prefetch (the object's own TDepthPixels among them).
 #pragma once
 
 #include <cstddef>
@@ -25,6 +27,10 @@ class CPixelTarget {
     IImageValues& Values() const { return m_values; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+
+    HRESULT SetValue(int x, int y, int value) const { return m_values.SetValue(x, y, value); }
+    HRESULT GetColor(COLORREF* clr, int x, int y) const { return m_values.GetColor(clr, x, y); }
+    HRESULT SetColor(int x, int y, COLORREF clr) const { return m_values.SetColor(x, y, clr); }
 
     // Asks for the cache line of pixel (x, y), which must lie inside the image, ahead of its use.
     void Prefetch(std::int64_t x, std::int64_t y) const {

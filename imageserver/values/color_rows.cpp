@@ -2,9 +2,17 @@
 #include <new>
 
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/values/depth_pixels.h"
 #include "support/cant.h"
 
 HRESULT CImageValuesPart::GetColor(COLORREF* pClr, int x, int y) {
+    CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return GetColorThroughValue(pClr, x, y);
+    return WithDepthPixels(*this, state, [&](const auto& pixels) { return pixels.GetColor(pClr, x, y); });
+}
+
+HRESULT CImageValuesPart::GetColorThroughValue(COLORREF* pClr, int x, int y) {
     if (pClr == nullptr)
         return E_INVALIDARG;
     if (Dib().State().IsEmpty())
@@ -44,11 +52,10 @@ HRESULT CImageValuesPart::GetColorRowAll(int y, COLORREF* clrs) {
 }
 
 HRESULT CImageValuesPart::SetColor(int x, int y, COLORREF clr) {
-    int value = 0;
-    const HRESULT hr = ValueOnColor(&value, clr);
-    if (FAILED(hr))
-        return hr;
-    return SetValue(x, y, value);
+    CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return IMG_E_EMPTY;
+    return WithDepthPixels(*this, state, [&](const auto& pixels) { return pixels.SetColor(x, y, clr); });
 }
 
 HRESULT CImageValuesPart::SetColorRow(int y, const COLORREF* clrs, int xStart, int xEnd) {

@@ -1,4 +1,5 @@
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/values/depth_pixels.h"
 #include "imageserver/values/pixel_storage.h"
 #include "support/cant.h"
 
@@ -35,8 +36,13 @@ HRESULT CImageValuesPart::GetValueRowAll(int y, int* values) {
 HRESULT CImageValuesPart::GetValue(int* pValue, int x, int y) {
     if (pValue == nullptr)
         return E_INVALIDARG;
-    if (Dib().State().IsEmpty())
+    const CDibState& state = Dib().State();
+    if (state.IsEmpty())
         return IMG_E_EMPTY;
+    if (x >= 0 && x < state.Width() && y >= 0 && y < state.Height()) {
+        *pValue = LoadValue(state.Line(y), state.BitCount(), x);
+        return S_OK;
+    }
     int value = 0;
     // clang-format off
     const HRESULT hr = CANT_HR(GetValueRow( y, &value, x, x + 1));
@@ -75,9 +81,7 @@ HRESULT CImageValuesPart::SetValueRow(int y, const int* values, int xStart, int 
     if (values == nullptr)
         return E_INVALIDARG;
     const CDibState& state = Dib().State();
-    BYTE* row = state.Line(y);
-    const int bitCount = state.BitCount();
-    for (int x = xStart; x < xEnd; ++x) StoreValue(row, bitCount, x, *values++);
+    StoreValueRun(state.Line(y), state.BitCount(), xStart, values, xEnd - xStart);
     return S_OK;
 }
 
@@ -90,5 +94,8 @@ HRESULT CImageValuesPart::SetValueRowAll(int y, const int* values) {
 }
 
 HRESULT CImageValuesPart::SetValue(int x, int y, int value) {
-    return SetValueRow(y, &value, x, x + 1);
+    CDibState& state = Dib().State();
+    if (state.IsEmpty())
+        return SetValueRow(y, &value, x, x + 1);
+    return WithDepthPixels(*this, state, [&](const auto& pixels) { return pixels.SetValue(x, y, value); });
 }

@@ -1,0 +1,187 @@
+// The walks of the plain lines (plain_lines.h) for any pixel target type: the one-pixel line and the
+// square-pen line, each pixel written with the target's SetValue. Only the part of a line that
+// reaches into the image is walked; the pixels are those of the whole walk.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "imageserver/draw/line_walk.h"
+
+namespace plain_lines {
+
+// Writes value into the rectangle aLo .. aHi (major) x bLo .. bHi (minor) of the walk's space, clipped
+// to the image's major extent A and minor extent B.
+template <class Target>
+class TSpanWriter {
+  public:
+    TSpanWriter(const Target& target, bool xMajor, std::int64_t extentA, std::int64_t extentB, int value)
+        : m_target(target), m_xMajor(xMajor), m_A(extentA), m_B(extentB), m_value(value) {}
+
+    void Fill(std::int64_t aLo, std::int64_t aHi, std::int64_t bLo, std::int64_t bHi) const {
+        aLo = std::max<std::int64_t>(aLo, 0);
+        aHi = std::min(aHi, m_A - 1);
+        bLo = std::max<std::int64_t>(bLo, 0);
+        bHi = std::min(bHi, m_B - 1);
+        for (std::int64_t a = aLo; a <= aHi; ++a) {
+            for (std::int64_t b = bLo; b <= bHi; ++b) Put(a, b);
+        }
+    }
+
+    // Fetches the pixels of the edge at major a, minor bLo .. bHi, clipped to the image: every
+    // pixel of an edge along a column (each on its own row), the two ends of one along a row.
+    void Prefetch(std::int64_t a, std::int64_t bLo, std::int64_t bHi) const {
+        if (a < 0 || a >= m_A)
+            return;
+        bLo = std::max<std::int64_t>(bLo, 0);
+        bHi = std::min(bHi, m_B - 1);
+        if (bLo > bHi || bHi - bLo > kMaxFetchedEdge)
+            return;
+        if (m_xMajor) {
+            for (std::int64_t b = bLo; b <= bHi; ++b) m_target.Prefetch(a, b);
+        } else {
+            m_target.Prefetch(bLo, a);
+            m_target.Prefetch(bHi, a);
+        }
+    }
+
+    void Put(std::int64_t a, std::int64_t b) const {
+        if (m_xMajor)
+            m_target.SetValue(static_cast<int>(a), static_cast<int>(b), m_value);
+        else
+            m_target.SetValue(static_cast<int>(b), static_cast<int>(a), m_value);
+    }
+
+  private:
+    // Longer edges are written slowly enough without help.
+    static constexpr std::int64_t kMaxFetchedEdge = 32;
+
+    const Target& m_target;
+    bool m_xMajor;
+    std::int64_t m_A, m_B;
+    int m_value;
+};
+
+// Steps a second walk runs ahead of the one that writes, fetching the pixels it will reach.
+constexpr std::int64_t kAhead = 8;
+
+}  // namespace plain_lines
+
+template <class Target>
+void WalkOnePixelLine(const Target& target, int x1, int y1, int x2, int y2, int value) {
+    const CLineWalk walk(x1, y1, x2, y2);
+    const int width = target.Width(), height = target.Height();
+    if (walk.MajorLength() == 0 || width <= 0 || height <= 0)
+        return;
+    const bool xMajor = walk.IsXMajor();
+    const std::int64_t A = xMajor ? width : height;
+    const std::int64_t B = xMajor ? height : width;
+
+    const SStepRange steps = walk.StepsInside(0, walk.MajorLength() - 1, 0, A - 1, 0, B - 1);
+    if (steps.IsEmpty())
+        return;
+    SWalkState s = walk.StateAt(steps.first);
+    const std::int64_t count = steps.last - steps.first + 1;
+    // Each minor step moves to another row: a second walk a few steps ahead fetches the pixels
+    // before they are written.
+    using plain_lines::kAhead;
+    SWalkState ahead = s;
+    const std::int64_t lead = std::min(kAhead, count);
+    const auto fetchAhead = [&]() {
+        walk.Step(ahead);
+        if (xMajor)
+            target.Prefetch(ahead.a, ahead.b);
+        else
+            target.Prefetch(ahead.b, ahead.a);
+        walk.Advance(ahead);
+    };
+    for (std::int64_t k = 0; k < lead; ++k) fetchAhead();
+    for (std::int64_t k = 0; k < count; ++k) {
+        if (k + kAhead < count)
+            fetchAhead();
+        walk.Step(s);
+        if (xMajor)
+            target.SetValue(static_cast<int>(s.a), static_cast<int>(s.b), value);
+        else
+            target.SetValue(static_cast<int>(s.b), static_cast<int>(s.a), value);
+        walk.Advance(s);
+    }
+}
+
+template <class Target>
+void WalkSquarePenLine(const Target& target, int x1, int y1, int x2, int y2, int penWidth, int value) {
+    const int width = target.Width(), height = target.Height();
+    if (width <= 0 || height <= 0 || penWidth < 2)
+        return;
+    const CLineWalk walk(x1, y1, x2, y2);
+    const bool xMajor = walk.IsXMajor();
+    const std::int64_t A = xMajor ? width : height;
+    const std::int64_t B = xMajor ? height : width;
+    const plain_lines::TSpanWriter<Target> out(target, xMajor, A, B, value);
+
+    // The square at (a, b) spans a - f .. a + g in both axes.
+    const std::int64_t w = penWidth;
+    const std::int64_t f = (w - 1) / 2;
+    const std::int64_t g = w - 1 - f;
+    const std::int64_t a1 = walk.StartMajor(), b1 = walk.StartMinor();
+    out.Fill(a1 - f, a1 + g, b1 - f, b1 + g);
+    const std::int64_t da = walk.MajorLength();
+    if (da == 0)
+        return;
+
+    // Step j (1 .. da, the last one is the end point) adds the edge on the leading side of the major
+    // axis, and, where the minor coordinate moves, the edge on the leading side of the minor axis.
+    const int sa = walk.MajorSign(), sb = walk.MinorSign();
+    const std::int64_t leadA = sa > 0 ? g : -f;
+    const std::int64_t leadB = sb > 0 ? g : -f;
+
+    // Steps whose leading major edge lies inside the image, with the square reaching it in minor.
+    const SStepRange inside = walk.StepsInside(1, da, -leadA, A - 1 - leadA, -g, B - 1 + f);
+    if (!inside.IsEmpty()) {
+        SWalkState s = walk.StateAt(inside.first);
+        // A second walk a few steps ahead fetches the leading edge the pen will reach there.
+        using plain_lines::kAhead;
+        SWalkState ahead = s;
+        const auto fetchAhead = [&]() {
+            walk.Step(ahead);
+            out.Prefetch(ahead.a + leadA, ahead.b - f, ahead.b + g);
+            walk.Advance(ahead);
+        };
+        for (std::int64_t k = 0; k < std::min(kAhead, inside.last - inside.first + 1); ++k) fetchAhead();
+        for (std::int64_t j = inside.first; j <= inside.last; ++j) {
+            if (j + kAhead <= inside.last)
+                fetchAhead();
+            const bool minorStep = walk.Step(s);
+            const std::int64_t lead = s.a + leadA;
+            out.Fill(lead, lead, s.b - f, s.b + g);
+            if (minorStep) {
+                const std::int64_t row = s.b + leadB;
+                out.Fill(s.a - f, s.a + g, row, row);
+            }
+            walk.Advance(s);
+        }
+    }
+
+    // A square wider than the image keeps covering it after its leading major edge has left: there,
+    // only the minor steps add pixels, at most one row each, so they are visited one minor step at a
+    // time instead of walking every step.
+    const std::int64_t firstBeyond = sa > 0 ? A - leadA - a1 : a1 + leadA + 1;
+    const std::int64_t lastCovering = sa > 0 ? A - 1 + f - a1 : a1 + g;
+    const std::int64_t jFrom = std::max<std::int64_t>(firstBeyond, 1);
+    const std::int64_t jTo = std::min(lastCovering, da);
+    if (jFrom > jTo)
+        return;
+    const std::int64_t nFrom = walk.MinorOffset(jFrom - 1) + 1;
+    const std::int64_t nTo = walk.MinorOffset(jTo);
+    // Minor offsets whose leading row lies inside the image: b1 + sb n + leadB in 0 .. B - 1.
+    std::int64_t kLo = sb > 0 ? -leadB - b1 : b1 + leadB - (B - 1);
+    std::int64_t kHi = sb > 0 ? B - 1 - leadB - b1 : b1 + leadB;
+    kLo = std::max(kLo, nFrom);
+    kHi = std::min(kHi, nTo);
+    for (std::int64_t k = kLo; k <= kHi; ++k) {
+        const std::int64_t j = walk.FirstStepWithOffset(k);
+        const std::int64_t a = a1 + sa * j;
+        const std::int64_t row = b1 + sb * k + leadB;
+        out.Fill(a - f, a + g, row, row);
+    }
+}

@@ -1,0 +1,100 @@
+// TDepthPixels<kDepth>: the object's per-pixel IImageValues operations (SetValue, GetColor, SetColor)
+// for a held image of one depth, inline, so that a loop over many pixels decides the depth once
+// (WithDepthPixels) and pays no call per pixel. A pixel inside the image is stored or loaded at once;
+// anything else (outside, a null pointer, an index past the colour table) takes the object's full
+// path, with the same result codes and traces.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "imageserver/core/dib_state.h"
+#include "imageserver/values/image_values_part.h"
+#include "imageserver/values/pixel_storage.h"
+#include "imageserver/values/value_colors.h"
+
+template <int kDepth>
+class TDepthPixels {
+  public:
+    static constexpr int kBitCount = kDepth == 15 ? 16 : kDepth;
+
+    // state must hold an image of depth kDepth; part is the object's IImageValues.
+    TDepthPixels(CImageValuesPart& part, CDibState& state)
+        : m_part(part),
+          m_state(state),
+          m_width(static_cast<std::uint32_t>(state.Width())),
+          m_height(static_cast<std::uint32_t>(state.Height())),
+          m_stride(state.Stride()),
+          m_topLine(state.Rows() + m_stride * (m_height == 0 ? 0 : m_height - 1)) {}
+
+    int Width() const { return static_cast<int>(m_width); }
+    int Height() const { return static_cast<int>(m_height); }
+
+    HRESULT SetValue(int x, int y, int value) const {
+        if (!Inside(x, y))
+            return m_part.SetValueRow(y, &value, x, x + 1);
+        StoreValueOf<kBitCount>(Line(y), x, value);
+        return S_OK;
+    }
+
+    HRESULT GetColor(COLORREF* clr, int x, int y) const {
+        if (clr == nullptr || !Inside(x, y))
+            return m_part.GetColorThroughValue(clr, x, y);
+        const int value = LoadValueOf<kBitCount>(Line(y), x);
+        if constexpr (kDepth == 4 || kDepth == 8) {
+            if (static_cast<std::uint32_t>(value) >= m_state.TableEntries())
+                return m_part.GetColorThroughValue(clr, x, y);
+            IndexToColor(m_state, value, clr);
+        } else {
+            *clr = ValueToColorOf<kDepth>(value);
+        }
+        return S_OK;
+    }
+
+    HRESULT SetColor(int x, int y, COLORREF clr) const {
+        if constexpr (kDepth == 4 || kDepth == 8)
+            return SetValue(x, y, ColorToIndex(m_state, clr));
+        else
+            return SetValue(x, y, ColorToValueOf<kDepth>(clr));
+    }
+
+    // Asks for the cache line of pixel (x, y), which must lie inside the image, ahead of its use.
+    void Prefetch(std::int64_t x, std::int64_t y) const {
+        __builtin_prefetch(Line(static_cast<int>(y)) + ((static_cast<std::size_t>(x) * kBitCount) >> 3), 1);
+    }
+
+  private:
+    bool Inside(int x, int y) const {
+        return static_cast<std::uint32_t>(x) < m_width && static_cast<std::uint32_t>(y) < m_height;
+    }
+    // Picture line y (0 at the top); rows are stored bottom-up.
+    BYTE* Line(int y) const { return m_topLine - m_stride * static_cast<std::size_t>(y); }
+
+    CImageValuesPart& m_part;
+    CDibState& m_state;
+    std::uint32_t m_width, m_height;
+    std::size_t m_stride;
+    BYTE* m_topLine;
+};
+
+// Calls f with the TDepthPixels of the image's depth and returns its result; state must hold an
+// image.
+template <class F>
+decltype(auto) WithDepthPixels(CImageValuesPart& part, CDibState& state, F&& f) {
+    switch (state.Depth()) {
+        case 1:
+            return f(TDepthPixels<1>(part, state));
+        case 4:
+            return f(TDepthPixels<4>(part, state));
+        case 8:
+            return f(TDepthPixels<8>(part, state));
+        case 15:
+            return f(TDepthPixels<15>(part, state));
+        case 16:
+            return f(TDepthPixels<16>(part, state));
+        case 24:
+            return f(TDepthPixels<24>(part, state));
+        default:
+            return f(TDepthPixels<32>(part, state));
+    }
+}
