@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -109,12 +110,35 @@ void DiffuseRows(const CDibState* stored, CColourLines& in, CValueLines& out, SI
 namespace {
 
 // 24-bit source rows to 8-bit target indices, straight between the stored rows.
+// One line of NearestStored: four bytes are read per pixel (blue, green, red and one more) and
+// each cell's index is kept in a table of its own, 0xFFFF while unknown.
+void NearestLine(const BYTE* __restrict p, BYTE* __restrict to, int count, std::uint16_t* __restrict cells,
+                 CNearestIndex& nearest) {
+    for (int x = 0; x < count; ++x, p += 3) {
+        std::uint32_t w;
+        std::memcpy(&w, p, 4);
+        const std::uint32_t cell = ((w >> 19) & 0x1F) | ((w >> 6) & 0x3E0) | ((w << 7) & 0x7C00);
+        std::uint32_t index = cells[cell];
+        if (index == 0xFFFF) {
+            index = nearest.OfStored(p);
+            cells[cell] = static_cast<std::uint16_t>(index);
+        }
+        to[x] = static_cast<BYTE>(index);
+    }
+}
+
+// 24-bit source rows to 8-bit target indices, straight between the stored rows.
 void NearestStored(const CDibState& src, const CDibState& dst, CNearestIndex& nearest) {
     const int width = src.Width();
+    if (width == 0)
+        return;
+    std::vector<std::uint16_t> cells(32768, 0xFFFF);
     for (int y = src.Height() - 1; y >= 0; --y) {
-        const BYTE* __restrict p = src.Line(y);
-        BYTE* __restrict to = dst.Line(y);
-        for (int x = 0; x < width; ++x, p += 3) to[x] = static_cast<BYTE>(nearest.OfStored(p));
+        const BYTE* p = src.Line(y);
+        BYTE* to = dst.Line(y);
+        // The last pixel is read byte by byte: a fourth byte after it may lie outside the block.
+        NearestLine(p, to, width - 1, cells.data(), nearest);
+        to[width - 1] = static_cast<BYTE>(nearest.OfStored(p + 3 * static_cast<std::size_t>(width - 1)));
     }
 }
 

@@ -96,6 +96,17 @@ TEST(ConvertDepth, Refusals) {
     EXPECT_EQ(out.Convert()->ConvertDepth(src.Image(), 8, 2, 0, 4, nullptr), E_INVALIDARG);
 }
 
+TEST(ConvertDepth, PicturesWithoutColumnsOrLines) {
+    for (const SIZE size : {SIZE{0, 3}, SIZE{4, 0}}) {
+        const TestImage src(24, size.cx, size.cy);
+        for (int dither : {0, 2, 3}) {
+            TestImage out;
+            ASSERT_EQ(out.Convert()->ConvertDepth(src.Image(), 8, 0, dither, 0, nullptr), S_OK);
+            EXPECT_EQ(out.Size(), size);
+        }
+    }
+}
+
 TEST(ConvertDepth, OrderedDithers) {
     TestImage bw, red, white16;
     ASSERT_EQ(bw.Convert()->ConvertDepth(TestImage::FromColours(24, Flat(4, 4, RGB(128, 128, 128))).Image(),
