@@ -50,7 +50,12 @@ struct Channel {
     std::int32_t keptC = 0;  // Burkes: e16 of x - 2
 
     std::int32_t Accumulate(std::int32_t colour, const std::int32_t* buf) const {
-        return std::clamp<std::int32_t>(colour + carry + *buf, 0, 255);
+        const std::int32_t v = colour + carry + *buf;
+        // Mostly inside 0..255: a branch the processor predicts keeps the clamp off the path from
+        // one pixel's error to the next pixel.
+        if (__builtin_expect(static_cast<std::uint32_t>(v) > 255u, 0))
+            return v < 0 ? 0 : 255;
+        return v;
     }
 
     template <int Kernel>
