@@ -26,6 +26,13 @@ class CNearestIndex {
 
     std::uint32_t operator()(COLORREF c) { return m_cached ? OfCell(CPaletteLookup::CellOf(c), c) : Ask(c); }
 
+    // The same for a colour given as its channels.
+    std::uint32_t OfChannels(int r, int g, int b) {
+        const COLORREF c = RGB(static_cast<BYTE>(r), static_cast<BYTE>(g), static_cast<BYTE>(b));
+        return m_cached ? OfCell(static_cast<std::uint32_t>((r >> 3) | (g >> 3) << 5 | (b >> 3) << 10), c)
+                        : Ask(c);
+    }
+
     // The same for a stored blue, green, red pixel, when the cache is in use.
     std::uint32_t OfStored(const BYTE* p) {
         return OfCell((p[2] >> 3) | (p[1] >> 3) << 5 | (p[0] >> 3) << 10, RGB(p[2], p[1], p[0]));
@@ -63,25 +70,25 @@ class CNearestIndex {
 // The palette quantiser of error diffusion: the nearest entry and its colour-table colour.
 struct QuantizeToPalette {
     CNearestIndex* nearest;
-    const std::uint32_t* colours;  // 256 packed colours, black beyond the table's entries
+    const std::int32_t* channels;  // per index: red, green, blue (black beyond the table's entries)
     orv::DiffusionChoice operator()(int r, int g, int b) const {
-        const std::uint32_t index =
-            (*nearest)(RGB(static_cast<BYTE>(r), static_cast<BYTE>(g), static_cast<BYTE>(b)));
-        const std::uint32_t c = colours[index & 0xFF];
-        return {static_cast<int>(index), static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>(c >> 16)};
+        const std::uint32_t index = nearest->OfChannels(r, g, b) & 0xFF;
+        const std::int32_t* c = channels + 3 * index;
+        return {static_cast<int>(index), c[0], c[1], c[2]};
     }
 };
 
-// The colour-table colours by index, packed red | green << 8 | blue << 16.
-std::vector<std::uint32_t> TableColours(const CDibState& state) {
-    std::vector<std::uint32_t> colours(256, 0);
+// The colour-table colours by index as red, green, blue; black beyond the table's entries.
+std::vector<std::int32_t> TableChannels(const CDibState& state) {
+    std::vector<std::int32_t> channels(3 * 256, 0);
     const std::uint32_t entries = std::min<std::uint32_t>(state.TableEntries(), 256);
     for (std::uint32_t k = 0; k < entries; ++k) {
         const RGBQUAD& q = state.ColorTable()[k];
-        colours[k] = RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+        channels[3 * k] = q.rgbRed;
+        channels[3 * k + 1] = q.rgbGreen;
+        channels[3 * k + 2] = q.rgbBlue;
     }
-    return colours;
+    return channels;
 }
 
 template <class Quantize>
@@ -217,8 +224,8 @@ HRESULT CConvertRows::Diffused(int kernel) {
             case 4:
             case 8: {
                 CNearestIndex nearest(state.Palette());
-                const std::vector<std::uint32_t> colours = TableColours(state);
-                DiffuseRows(stored, in, out, size, kernel, QuantizeToPalette{&nearest, colours.data()});
+                const std::vector<std::int32_t> channels = TableChannels(state);
+                DiffuseRows(stored, in, out, size, kernel, QuantizeToPalette{&nearest, channels.data()});
                 break;
             }
             case 15:
