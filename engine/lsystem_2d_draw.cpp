@@ -2,6 +2,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/branch_width.h"
@@ -84,10 +85,10 @@ class CPlaneDrawer : public CPlaneTurtle {
         if (!m_hasLine[k])
             return;
         if constexpr (kAntialiased) {
-            const ExactLine& l = m_exactLines[k];
+            const Line& l = m_lines[k];
             m_draw->DrawLineAA(l.a.x, l.a.y, l.b.x, l.b.y, m_lineWidth, m_style.colour);
         } else {
-            const PixelLine& l = m_pixelLines[k];
+            const Line& l = m_lines[k];
             m_draw->DrawLine(l.a.x, l.a.y, l.b.x, l.b.y, m_pixelWidth, m_style.colour);
         }
     }
@@ -120,6 +121,7 @@ class CPlaneDrawer : public CPlaneTurtle {
         POINT a;
         POINT b;
     };
+    using Line = std::conditional_t<kAntialiased, ExactLine, PixelLine>;
 
     // Kept out of line, so that the loop has the registers to itself.
     [[gnu::noinline]] std::size_t PlanLines(std::string_view block, bool drawing) {
@@ -158,9 +160,9 @@ class CPlaneDrawer : public CPlaneTurtle {
                     hereFinite = RoundToPixelPairFinite(here, herePixel);  // and ToImage's pixel
                 if (startFinite && hereFinite) {
                     if constexpr (kAntialiased)
-                        m_exactLines[k] = {std::bit_cast<Vec2>(a), std::bit_cast<Vec2>(here)};
+                        m_lines[k] = {std::bit_cast<Vec2>(a), std::bit_cast<Vec2>(here)};
                     else
-                        m_pixelLines[k] =
+                        m_lines[k] =
                             std::bit_cast<PixelLine>(__builtin_shufflevector(aPixel, herePixel, 0, 1, 2, 3));
                     m_hasLine[k] = true;
                 }
@@ -181,8 +183,7 @@ class CPlaneDrawer : public CPlaneTurtle {
     double m_lineWidth = 0.0;
     LONG m_pixelWidth = 0;
     bool m_widthFinite = false;
-    ExactLine m_exactLines[kPlanAhead];
-    PixelLine m_pixelLines[kPlanAhead];
+    Line m_lines[kPlanAhead];
     bool m_hasLine[kPlanAhead];  // whether a command of the plan draws its line
 };
 
