@@ -18,9 +18,15 @@ def main(argv):
     if len(argv) != 2:
         print(__doc__.strip())
         return 2
-    bench = subprocess.run([argv[1], "--benchmark_format=json", "--benchmark_min_time=0.5"],
-                           check=True, capture_output=True, text=True)
-    ours = {b["name"]: b["real_time"] for b in json.loads(bench.stdout)["benchmarks"]}
+    # Best of three repetitions, as the peers are timed best of several runs.
+    bench = subprocess.run([argv[1], "--benchmark_format=json", "--benchmark_min_time=0.3",
+                            "--benchmark_repetitions=3"], check=True, capture_output=True, text=True)
+    ours = {}
+    for b in json.loads(bench.stdout)["benchmarks"]:
+        if b.get("run_type") == "aggregate":
+            continue
+        name = b.get("run_name", b["name"])
+        ours[name] = min(ours.get(name, float("inf")), b["real_time"])
     env = dict(os.environ, MAGICK_THREAD_LIMIT="1", OMP_NUM_THREADS="1")
     peers = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "peers.py")], check=True,
                            capture_output=True, text=True, env=env)
