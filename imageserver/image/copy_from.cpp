@@ -1,7 +1,5 @@
-#include <cstring>
-
-#include "imageserver/core/dib_memory.h"
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/image/packed_copy.h"
 
 HRESULT CImagePart::CopyFrom(IImage* src) {
     CDibState& state = Dib().State();
@@ -15,13 +13,9 @@ HRESULT CImagePart::CopyFrom(IImage* src) {
     if (from.IsEmpty())
         return IMG_E_NOIMAGE;
 
-    const std::uint64_t headBytes = sizeof(BITMAPINFOHEADER) + DibTableBytes(from.Header());
-    const std::uint64_t rowsBytes = DibRowsBytes(from.Header());
-    auto* info = static_cast<BITMAPINFO*>(DibAlloc(headBytes + rowsBytes));
+    BITMAPINFO* info = NewPackedCopy(from);
     if (info == nullptr)
         return E_OUTOFMEMORY;
-    std::memcpy(info, from.Info(), static_cast<std::size_t>(headBytes));
-    std::memcpy(reinterpret_cast<BYTE*>(info) + headBytes, from.Rows(), static_cast<std::size_t>(rowsBytes));
     state.Adopt(info, nullptr);
     if (state.IsPaletteDepth() && !state.MakePaletteFromTable())
         return E_OUTOFMEMORY;

@@ -1,7 +1,5 @@
-#include <cstring>
-
-#include "imageserver/core/dib_memory.h"
 #include "imageserver/core/orv_dib.h"
+#include "imageserver/image/packed_copy.h"
 
 HRESULT CImagePart::Detach(PIMGINFO* info, BYTE** bits) {
     if (info == nullptr || bits == nullptr)
@@ -25,14 +23,9 @@ HRESULT CImagePart::DetachDib(PIMGINFO* packed) {
         return S_OK;
     }
     // Rows in a separate block: hand out one new packed block and free both old ones.
-    const std::uint64_t headBytes = sizeof(BITMAPINFOHEADER) + DibTableBytes(state.Header());
-    const std::uint64_t rowsBytes = DibRowsBytes(state.Header());
-    auto* block = static_cast<BITMAPINFO*>(DibAlloc(headBytes + rowsBytes));
+    BITMAPINFO* block = NewPackedCopy(state);
     if (block == nullptr)
         return E_OUTOFMEMORY;
-    std::memcpy(block, state.Info(), static_cast<std::size_t>(headBytes));
-    std::memcpy(reinterpret_cast<BYTE*>(block) + headBytes, state.Rows(),
-                static_cast<std::size_t>(rowsBytes));
     state.Clear();
     *packed = block;
     return S_OK;
