@@ -93,10 +93,11 @@ RegistryNode* Locate(RegistryTree& tree, const RegistryPath& path) {
     return path.size() == 1 ? tree.Create(path, nullptr) : tree.Find(path);
 }
 
-}  // namespace
-
-LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access, const void*,
-                        PHKEY result, DWORD* disposition) {
+// The part RegCreateKeyExA and RegOpenKeyExA share: resolves subKey below key, lets `reach` find or
+// make it in the tree once the parent is known to exist there, and opens a handle when it succeeds.
+template <class Reach>
+LSTATUS OpenSubKeyHandle(HKEY key, LPCSTR subKey, REGSAM access, PHKEY result, RegistryAccess mode,
+                         Reach reach) {
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
@@ -106,45 +107,43 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM acc
     RegistryPath path = parent->path;
     if (!AppendSubKey(path, subKey))
         return ERROR_INVALID_PARAMETER;
-    bool created = false;
-    const LONG status = WithRegistryTree(RegistryAccess::Write, [&](RegistryTree& tree, bool* changed) {
+    const LONG status = WithRegistryTree(mode, [&](RegistryTree& tree, bool* changed) {
         if (!Locate(tree, parent->path))
             return ERROR_KEY_DELETED;
-        if (tree.Find(path))
-            return ERROR_SUCCESS;
-        if (!Allows(*parent, KEY_CREATE_SUB_KEY))
-            return ERROR_ACCESS_DENIED;
-        tree.Create(path, &created);
-        *changed = true;
-        return ERROR_SUCCESS;
+        return reach(tree, *parent, path, changed);
     });
     if (status != ERROR_SUCCESS)
         return status;
-    if (disposition)
-        *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
     *result = NewHandle(std::move(path), access);
     return ERROR_SUCCESS;
 }
 
+}  // namespace
+
+LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access, const void*,
+                        PHKEY result, DWORD* disposition) {
+    bool created = false;
+    const LSTATUS status = OpenSubKeyHandle(
+        key, subKey, access, result, RegistryAccess::Write,
+        [&](RegistryTree& tree, const RegistryKey& parent, const RegistryPath& path, bool* changed) {
+            if (tree.Find(path))
+                return ERROR_SUCCESS;
+            if (!Allows(parent, KEY_CREATE_SUB_KEY))
+                return ERROR_ACCESS_DENIED;
+            tree.Create(path, &created);
+            *changed = true;
+            return ERROR_SUCCESS;
+        });
+    if (status == ERROR_SUCCESS && disposition)
+        *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+    return status;
+}
+
 LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result) {
-    if (!result)
-        return ERROR_INVALID_PARAMETER;
-    *result = nullptr;
-    const auto parent = Resolve(key);
-    if (!parent)
-        return ERROR_INVALID_HANDLE;
-    RegistryPath path = parent->path;
-    if (!AppendSubKey(path, subKey))
-        return ERROR_INVALID_PARAMETER;
-    const LONG status = WithRegistryTree(RegistryAccess::Read, [&](RegistryTree& tree, bool*) {
-        if (!Locate(tree, parent->path))
-            return ERROR_KEY_DELETED;
-        return Locate(tree, path) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
-    });
-    if (status != ERROR_SUCCESS)
-        return status;
-    *result = NewHandle(std::move(path), access);
-    return ERROR_SUCCESS;
+    return OpenSubKeyHandle(key, subKey, access, result, RegistryAccess::Read,
+                            [](RegistryTree& tree, const RegistryKey&, const RegistryPath& path, bool*) {
+                                return Locate(tree, path) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+                            });
 }
 
 LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD size) {
