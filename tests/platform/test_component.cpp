@@ -8,20 +8,36 @@ namespace {
 
 std::atomic<LONG> g_liveCounters{0};
 
+// QueryInterface of an object with one interface besides IUnknown.
+template <class Interface>
+HRESULT QueryOnly(Interface* self, REFIID own, REFIID iid, void** out) {
+    if (!out)
+        return E_POINTER;
+    if (iid == IID_IUnknown || iid == own) {
+        *out = self;
+        self->AddRef();
+        return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+}
+
+// Hands out iid of a new object (created with one reference) and drops that first reference.
+template <class Object>
+HRESULT HandOut(Object* object, REFIID iid, void** out) {
+    if (!object)
+        return E_OUTOFMEMORY;
+    const HRESULT hr = object->QueryInterface(iid, out);
+    object->Release();
+    return hr;
+}
+
 class Counter final : public ICounter {
   public:
     Counter() { ++g_liveCounters; }
 
     HRESULT QueryInterface(REFIID iid, void** out) override {
-        if (!out)
-            return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_ICounter) {
-            *out = static_cast<ICounter*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
+        return QueryOnly<ICounter>(this, IID_ICounter, iid, out);
     }
     ULONG AddRef() override { return ++m_references; }
     ULONG Release() override {
@@ -46,15 +62,7 @@ class Counter final : public ICounter {
 class CounterFactory final : public IClassFactory {
   public:
     HRESULT QueryInterface(REFIID iid, void** out) override {
-        if (!out)
-            return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IClassFactory) {
-            *out = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
+        return QueryOnly<IClassFactory>(this, IID_IClassFactory, iid, out);
     }
     ULONG AddRef() override { return ++m_references; }
     ULONG Release() override {
@@ -69,12 +77,7 @@ class CounterFactory final : public IClassFactory {
         *out = nullptr;
         if (outer)
             return CLASS_E_NOAGGREGATION;
-        auto* counter = new (std::nothrow) Counter;
-        if (!counter)
-            return E_OUTOFMEMORY;
-        const HRESULT hr = counter->QueryInterface(iid, out);
-        counter->Release();
-        return hr;
+        return HandOut(new (std::nothrow) Counter, iid, out);
     }
     HRESULT LockServer(BOOL) override { return S_OK; }
 
@@ -91,12 +94,7 @@ extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(REFC
     *out = nullptr;
     if (clsid != CLSID_TestCounter)
         return CLASS_E_CLASSNOTAVAILABLE;
-    auto* factory = new (std::nothrow) CounterFactory;
-    if (!factory)
-        return E_OUTOFMEMORY;
-    const HRESULT hr = factory->QueryInterface(iid, out);
-    factory->Release();
-    return hr;
+    return HandOut(new (std::nothrow) CounterFactory, iid, out);
 }
 
 extern "C" __attribute__((visibility("default"))) LONG TestComponentLiveCounters() {
