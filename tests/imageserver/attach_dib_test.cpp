@@ -22,14 +22,24 @@ std::string PackedFromFile(const std::string& name) {
     return bytes.size() > 14 ? bytes.substr(14) : std::string();
 }
 
-std::vector<COLORREF> AllColors(IImage* image) {
+// Every row of an image read through one of IImageValues' whole-row readers, top row first.
+template <class Value>
+std::vector<Value> AllRows(IImage* image, HRESULT (IImageValues::*readRow)(int, Value*)) {
     SIZE size{};
     image->GetSize(&size);
     auto values = Query<IImageValues>(image, IID_IImageValues);
-    std::vector<COLORREF> colors(static_cast<std::size_t>(size.cx) * size.cy);
+    std::vector<Value> all(static_cast<std::size_t>(size.cx) * size.cy);
     for (int y = 0; y < size.cy; ++y)
-        values->GetColorRowAll(y, colors.data() + static_cast<std::size_t>(y) * size.cx);
-    return colors;
+        (values.get()->*readRow)(y, all.data() + static_cast<std::size_t>(y) * size.cx);
+    return all;
+}
+
+std::vector<COLORREF> AllColors(IImage* image) {
+    return AllRows(image, &IImageValues::GetColorRowAll);
+}
+
+std::vector<int> AllValues(IImage* image) {
+    return AllRows(image, &IImageValues::GetValueRowAll);
 }
 
 Ref<IImage> AttachFile(const std::string& name) {
@@ -72,16 +82,6 @@ std::string Rle(int width, int height, int bits, std::initializer_list<int> stre
     for (DWORD k = 0; k < entries; ++k) bytes += std::string{char(k), char(k), char(k), 0};
     for (int b : stream) bytes += static_cast<char>(b);
     return bytes;
-}
-
-std::vector<int> AllValues(IImage* image) {
-    SIZE size{};
-    image->GetSize(&size);
-    auto values = Query<IImageValues>(image, IID_IImageValues);
-    std::vector<int> all(static_cast<std::size_t>(size.cx) * size.cy);
-    for (int y = 0; y < size.cy; ++y)
-        values->GetValueRowAll(y, all.data() + static_cast<std::size_t>(y) * size.cx);
-    return all;
 }
 
 struct RleCase {
