@@ -29,6 +29,15 @@ std::int32_t ReportUntilBroken(ScriptedTask& t) {
             return 0;
 }
 
+// A body that holds the worker until release is set, then returns result.
+auto HeldUntil(std::promise<void>& release, std::int32_t result) {
+    std::shared_future<void> released = release.get_future().share();
+    return [released, result](ScriptedTask&) {
+        released.wait();
+        return result;
+    };
+}
+
 TEST_F(BuildThreadTest, FinishedBuildReportsItsResultOnceAndIsIdleByThen) {
     task.body = [](ScriptedTask& t) {
         t.Report(-3);
@@ -121,11 +130,7 @@ TEST_F(BuildThreadTest, PauseRightAfterResumeWaitsForItsOwnAcknowledgement) {
 
 TEST_F(BuildThreadTest, PauseReturnsWhenTheWorkerEndsWithoutAnotherCheckpoint) {
     std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    task.body = [released](ScriptedTask&) {
-        released.wait();
-        return 0;
-    };
+    task.body = HeldUntil(release, 0);
     ASSERT_TRUE(task.Start(&window));
     std::thread releaser([&] {
         std::this_thread::sleep_for(20ms);
@@ -156,11 +161,7 @@ TEST_F(BuildThreadTest, QueuedNotificationsOfABrokenBuildNeverReachTheNextOne) {
     task.Stop();
 
     std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    task.body = [released](ScriptedTask&) {
-        released.wait();
-        return 9;
-    };
+    task.body = HeldUntil(release, 9);
     ASSERT_TRUE(task.Start(&window));
     PumpQueued();
     EXPECT_TRUE(task.results.empty());
