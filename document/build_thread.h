@@ -40,8 +40,6 @@ class CBuildThread : public CWindowHook {
         return !m_hot.brk.load(std::memory_order_acquire);
     }
 
-    QEvent::Type GetMessage() const { return m_message; }
-
     // Consecutive progress counts travel as one queued notification (on by default); phases and the
     // completion always keep their own notification and their order.
     void SetCoalesceProgress(bool coalesce) { m_hot.coalesce = coalesce; }

@@ -5,8 +5,6 @@
 
 #include "platform/com.h"
 
-bool GuidLess(REFGUID a, REFGUID b) { return std::memcmp(&a, &b, sizeof(GUID)) < 0; }
-
 std::string GuidToString(REFGUID g) {
     char text[40];
     std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",

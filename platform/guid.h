@@ -24,9 +24,6 @@ constexpr bool IsEqualGUID(REFGUID a, REFGUID b) { return a == b; }
 constexpr bool IsEqualIID(REFIID a, REFIID b) { return a == b; }
 constexpr bool IsEqualCLSID(REFCLSID a, REFCLSID b) { return a == b; }
 
-// Orders identifiers byte by byte, for use as map keys.
-bool GuidLess(REFGUID a, REFGUID b);
-
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper-case hexadecimal: the registry's form.
 std::string GuidToString(REFGUID guid);
 

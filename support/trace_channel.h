@@ -16,7 +16,6 @@ class CTraceChannel {
     bool IsEnabled() const { return m_level >= m_threshold; }
 
     const std::string& Name() const { return m_name; }
-    const std::string& FileTemplate() const { return m_fileTemplate; }
     int32_t Level() const { return m_level; }
 
     void SetNames(const std::string& name, const std::string& fileTemplate);

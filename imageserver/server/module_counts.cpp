@@ -33,9 +33,6 @@ void ModuleUnlock() {
 std::int32_t ModuleObjectCount() {
     return g_objectCount.load();
 }
-std::int32_t ModuleLockCount() {
-    return g_lockCount.load();
-}
 
 bool ModuleCanUnload() {
     return g_objectCount.load() == 0 && g_lockCount.load() <= 0;

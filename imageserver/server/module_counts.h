@@ -12,7 +12,6 @@ void ModuleLock();
 void ModuleUnlock();
 
 std::int32_t ModuleObjectCount();
-std::int32_t ModuleLockCount();
 
 // S_OK-style answer of DllCanUnloadNow: true when no object lives and the lock count is not above 0.
 bool ModuleCanUnload();
