@@ -40,6 +40,13 @@ CString Join(const SplitParts& parts) {
     return path;
 }
 
+// Puts value (none for null) in place of one part of path.
+CString& ReplacePart(CString& path, CString SplitParts::*part, const char* value) {
+    SplitParts split = Split(path);
+    split.*part = value ? value : "";
+    return path = Join(split);
+}
+
 }  // namespace
 
 CString PathParts(const CString& path, int parts) {
@@ -68,21 +75,15 @@ CString PathFileName(const CString& path) {
 }
 
 CString& PathReplaceDirectory(CString& path, const char* directory) {
-    SplitParts split = Split(path);
-    split.directory = directory ? directory : "";
-    return path = Join(split);
+    return ReplacePart(path, &SplitParts::directory, directory);
 }
 
 CString& PathReplaceFileName(CString& path, const char* fileTitle) {
-    SplitParts split = Split(path);
-    split.fileTitle = fileTitle ? fileTitle : "";
-    return path = Join(split);
+    return ReplacePart(path, &SplitParts::fileTitle, fileTitle);
 }
 
 CString& PathReplaceExtension(CString& path, const char* extension) {
-    SplitParts split = Split(path);
-    split.extension = extension ? extension : "";
-    return path = Join(split);
+    return ReplacePart(path, &SplitParts::extension, extension);
 }
 
 CString& PathParentDirectory(CString& path) {
