@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 
 #include "platform/debug_output.h"
 #include "support/message_boxes.h"
@@ -42,28 +43,16 @@ void CTraceChannel::SetNames(const std::string& name, const std::string& fileTem
 }
 
 void CTraceChannel::SetMode(int mode) {
-    switch (mode) {
-        case TRACE_NONE:
-            m_sink = nullptr;
-            break;
-        case TRACE_DEBUGGER:
-            m_sink = &CTraceChannel::ToDebugger;
-            break;
-        case TRACE_MESSAGEBOX:
-            m_sink = &CTraceChannel::ToMessageBox;
-            break;
-        case TRACE_MODULE_LOG:
-            m_sink = &CTraceChannel::ToModuleLog;
-            break;
-        case TRACE_PROCESS_LOG:
-            m_sink = &CTraceChannel::ToProcessLog;
-            break;
-        case TRACE_DATED_LOG:
-            m_sink = &CTraceChannel::ToDatedLog;
-            break;
-        default:
-            break;
-    }
+    // The sink of each mode, TRACE_NONE to TRACE_DATED_LOG in order.
+    static constexpr Sink kSinks[] = {nullptr,
+                                      &CTraceChannel::ToDebugger,
+                                      &CTraceChannel::ToMessageBox,
+                                      &CTraceChannel::ToModuleLog,
+                                      &CTraceChannel::ToProcessLog,
+                                      &CTraceChannel::ToDatedLog};
+    static_assert(std::size(kSinks) == TRACE_DATED_LOG + 1);
+    if (mode >= TRACE_NONE && mode <= TRACE_DATED_LOG)
+        m_sink = kSinks[mode];
 }
 
 void CTraceChannel::End() {
