@@ -28,6 +28,23 @@ Registry& TheRegistry() {
     return *registry;
 }
 
+// A copy of one of the installed functions, taken under the registry's lock so that it may run
+// without it.
+template <class Function>
+Function InstalledFunction(Function Registry::*which) {
+    Registry& registry = TheRegistry();
+    std::lock_guard guard(registry.lock);
+    return registry.*which;
+}
+
+// Installs function in place of one of the installed functions; returns the one it replaces.
+template <class Function>
+Function InstallFunction(Function Registry::*which, Function function) {
+    Registry& registry = TheRegistry();
+    std::lock_guard guard(registry.lock);
+    return std::exchange(registry.*which, std::move(function));
+}
+
 // Registers the calling thread's queue on first use and removes it when the thread ends.
 struct ThreadQueue {
     DWORD id = static_cast<DWORD>(syscall(SYS_gettid));
@@ -64,12 +81,7 @@ void RunPumpHook() {
     thread_local bool running = false;
     if (running)
         return;
-    PumpHook hook;
-    {
-        Registry& registry = TheRegistry();
-        std::lock_guard guard(registry.lock);
-        hook = registry.pumpHook;
-    }
+    const PumpHook hook = InstalledFunction(&Registry::pumpHook);
     if (!hook)
         return;
     running = true;
@@ -119,23 +131,14 @@ BOOL TranslateMessage(const MSG* /*message*/) {
 LRESULT DispatchMessageA(const MSG* message) {
     if (message == nullptr)
         return 0;
-    MessageDispatcher dispatcher;
-    {
-        Registry& registry = TheRegistry();
-        std::lock_guard guard(registry.lock);
-        dispatcher = registry.dispatcher;
-    }
+    const MessageDispatcher dispatcher = InstalledFunction(&Registry::dispatcher);
     return dispatcher ? dispatcher(*message) : 0;
 }
 
 MessageDispatcher SetMessageDispatcher(MessageDispatcher dispatcher) {
-    Registry& registry = TheRegistry();
-    std::lock_guard guard(registry.lock);
-    return std::exchange(registry.dispatcher, std::move(dispatcher));
+    return InstallFunction(&Registry::dispatcher, std::move(dispatcher));
 }
 
 PumpHook SetPumpHook(PumpHook hook) {
-    Registry& registry = TheRegistry();
-    std::lock_guard guard(registry.lock);
-    return std::exchange(registry.pumpHook, std::move(hook));
+    return InstallFunction(&Registry::pumpHook, std::move(hook));
 }
