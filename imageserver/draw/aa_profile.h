@@ -3,6 +3,7 @@
 // either side of the line's centre pixel.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -17,13 +18,12 @@ struct SCoverageProfile {
     // every scan window inside an image as it is.
     static SCoverageProfile ForWidth(double w);
 
-    // Coverage of a pixel at signed distance d from the line.
-    // Written as selections rather than branches: the three zones alternate unpredictably along a
-    // scan window.
+    // Coverage of a pixel at signed distance d from the line. Written without branches, as the
+    // three zones alternate unpredictably along a scan window: beyond r_out the ramp's product is
+    // not positive (slope >= 0), so the larger of it and 0 is the 0 of that zone.
     double Coverage(double d) const {
         const double a = std::fabs(d);
-        const double ramp = (rOut - a) * slope;
-        const double outer = a > rOut ? 0.0 : ramp;
+        const double outer = std::max(0.0, (rOut - a) * slope);
         return a < rIn ? peak : outer;
     }
 };

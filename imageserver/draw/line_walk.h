@@ -51,14 +51,13 @@ class CLineWalk {
 
     // One step from the state before its test: moves the minor coordinate where the error term is
     // positive (and says so), updates the error term. The caller uses (a, b) and then advances a.
+    // Written as selections: whether the minor coordinate moves follows the slope, not a pattern a
+    // branch predictor learns.
     bool Step(SWalkState& s) const {
-        if (s.e > 0) {
-            s.b += m_sb;
-            s.e += m_twoDbMinusDa;
-            return true;
-        }
-        s.e += m_twoDb;
-        return false;
+        const bool moves = s.e > 0;
+        s.b += moves ? m_sb : 0;
+        s.e += moves ? m_twoDbMinusDa : m_twoDb;
+        return moves;
     }
     void Advance(SWalkState& s) const { s.a += m_sa; }
 

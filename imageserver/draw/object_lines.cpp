@@ -1,8 +1,27 @@
 #include "imageserver/draw/object_lines.h"
 
+#include "imageserver/draw/aa_blend_wide.h"
 #include "imageserver/draw/aa_line_scan.h"
 #include "imageserver/draw/plain_line_walks.h"
 #include "imageserver/values/depth_pixels.h"
+
+namespace {
+
+bool HasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+const bool kHasAvx2 = HasAvx2();
+
+// The scan compiled for AVX2 as a whole, with the vector blend.
+template <class Pixels>
+__attribute__((target("avx2"), flatten)) void ScanWide(const Pixels& pixels, const aa_line::SScanPlan& plan,
+                                                       COLORREF clr) {
+    ScanAntialiasedLine(pixels, plan, aa_line::SWideBlend::For(clr));
+}
+
+}  // namespace
 
 void DrawValueLine(CImageValuesPart& values, CDibState& state, int x1, int y1, int x2, int y2, int penWidth,
                    int value) {
@@ -16,6 +35,13 @@ void DrawValueLine(CImageValuesPart& values, CDibState& state, int x1, int y1, i
 
 void DrawColorLineAA(CImageValuesPart& values, CDibState& state, double x1, double y1, double x2, double y2,
                      double w, COLORREF clr) {
-    WithDepthPixels(values, state,
-                    [&](const auto& pixels) { ScanAntialiasedLine(pixels, x1, y1, x2, y2, w, clr); });
+    aa_line::SScanPlan plan;
+    if (!aa_line::SScanPlan::Make(state.Width(), state.Height(), x1, y1, x2, y2, w, &plan))
+        return;
+    WithDepthPixels(values, state, [&](const auto& pixels) {
+        if (kHasAvx2)
+            ScanWide(pixels, plan, clr);
+        else
+            ScanAntialiasedLine(pixels, plan, aa_line::SPlainBlend{clr});
+    });
 }

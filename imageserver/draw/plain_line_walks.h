@@ -10,22 +10,36 @@
 
 namespace plain_lines {
 
-// Writes value into the rectangle aLo .. aHi (major) x bLo .. bHi (minor) of the walk's space, clipped
-// to the image's major extent A and minor extent B.
+// Writes value into the pixels of the walk's space (major a, minor b), clipped to the image's major
+// extent A and minor extent B. It keeps its own copy of the target, so that the fields stay in
+// registers while pixels are stored.
 template <class Target>
 class TSpanWriter {
   public:
     TSpanWriter(const Target& target, bool xMajor, std::int64_t extentA, std::int64_t extentB, int value)
         : m_target(target), m_xMajor(xMajor), m_A(extentA), m_B(extentB), m_value(value) {}
 
+    // The rectangle aLo .. aHi x bLo .. bHi.
     void Fill(std::int64_t aLo, std::int64_t aHi, std::int64_t bLo, std::int64_t bHi) const {
-        aLo = std::max<std::int64_t>(aLo, 0);
-        aHi = std::min(aHi, m_A - 1);
+        for (std::int64_t a = aLo; a <= aHi; ++a) MajorEdge(a, bLo, bHi);
+    }
+
+    // The pixels at major a, minor bLo .. bHi.
+    void MajorEdge(std::int64_t a, std::int64_t bLo, std::int64_t bHi) const {
+        if (a < 0 || a >= m_A)
+            return;
         bLo = std::max<std::int64_t>(bLo, 0);
         bHi = std::min(bHi, m_B - 1);
-        for (std::int64_t a = aLo; a <= aHi; ++a) {
-            for (std::int64_t b = bLo; b <= bHi; ++b) Put(a, b);
-        }
+        for (std::int64_t b = bLo; b <= bHi; ++b) Put(a, b);
+    }
+
+    // The pixels at minor b, major aLo .. aHi.
+    void MinorEdge(std::int64_t b, std::int64_t aLo, std::int64_t aHi) const {
+        if (b < 0 || b >= m_B)
+            return;
+        aLo = std::max<std::int64_t>(aLo, 0);
+        aHi = std::min(aHi, m_A - 1);
+        for (std::int64_t a = aLo; a <= aHi; ++a) Put(a, b);
     }
 
     // Fetches the pixels of the edge at major a, minor bLo .. bHi, clipped to the image: every
@@ -56,7 +70,7 @@ class TSpanWriter {
     // Longer edges are written slowly enough without help.
     static constexpr std::int64_t kMaxFetchedEdge = 32;
 
-    const Target& m_target;
+    const Target m_target;
     bool m_xMajor;
     std::int64_t m_A, m_B;
     int m_value;
@@ -80,7 +94,12 @@ void WalkOnePixelLine(const Target& target, int x1, int y1, int x2, int y2, int 
     const SStepRange steps = walk.StepsInside(0, walk.MajorLength() - 1, 0, A - 1, 0, B - 1);
     if (steps.IsEmpty())
         return;
-    SWalkState s = walk.StateAt(steps.first);
+    // The loop works on copies that no call outside sees, so their fields stay in registers while
+    // pixels are stored (a byte store could otherwise change anything whose address got out).
+    const Target px = target;
+    const CLineWalk stepper = walk;
+    const SWalkState entry = walk.StateAt(steps.first);
+    SWalkState s = entry;
     const std::int64_t count = steps.last - steps.first + 1;
     // Each minor step moves to another row: a second walk a few steps ahead fetches the pixels
     // before they are written.
@@ -88,23 +107,23 @@ void WalkOnePixelLine(const Target& target, int x1, int y1, int x2, int y2, int 
     SWalkState ahead = s;
     const std::int64_t lead = std::min(kAhead, count);
     const auto fetchAhead = [&]() {
-        walk.Step(ahead);
+        stepper.Step(ahead);
         if (xMajor)
-            target.Prefetch(ahead.a, ahead.b);
+            px.Prefetch(ahead.a, ahead.b);
         else
-            target.Prefetch(ahead.b, ahead.a);
-        walk.Advance(ahead);
+            px.Prefetch(ahead.b, ahead.a);
+        stepper.Advance(ahead);
     };
     for (std::int64_t k = 0; k < lead; ++k) fetchAhead();
     for (std::int64_t k = 0; k < count; ++k) {
         if (k + kAhead < count)
             fetchAhead();
-        walk.Step(s);
+        stepper.Step(s);
         if (xMajor)
-            target.SetValue(static_cast<int>(s.a), static_cast<int>(s.b), value);
+            px.SetValue(static_cast<int>(s.a), static_cast<int>(s.b), value);
         else
-            target.SetValue(static_cast<int>(s.b), static_cast<int>(s.a), value);
-        walk.Advance(s);
+            px.SetValue(static_cast<int>(s.b), static_cast<int>(s.a), value);
+        stepper.Advance(s);
     }
 }
 
@@ -138,27 +157,27 @@ void WalkSquarePenLine(const Target& target, int x1, int y1, int x2, int y2, int
     // Steps whose leading major edge lies inside the image, with the square reaching it in minor.
     const SStepRange inside = walk.StepsInside(1, da, -leadA, A - 1 - leadA, -g, B - 1 + f);
     if (!inside.IsEmpty()) {
-        SWalkState s = walk.StateAt(inside.first);
+        // Copies no outside call sees (see WalkOnePixelLine).
+        const CLineWalk stepper = walk;
+        const SWalkState entry = walk.StateAt(inside.first);
+        SWalkState s = entry;
         // A second walk a few steps ahead fetches the leading edge the pen will reach there.
         using plain_lines::kAhead;
         SWalkState ahead = s;
         const auto fetchAhead = [&]() {
-            walk.Step(ahead);
+            stepper.Step(ahead);
             out.Prefetch(ahead.a + leadA, ahead.b - f, ahead.b + g);
-            walk.Advance(ahead);
+            stepper.Advance(ahead);
         };
         for (std::int64_t k = 0; k < std::min(kAhead, inside.last - inside.first + 1); ++k) fetchAhead();
         for (std::int64_t j = inside.first; j <= inside.last; ++j) {
             if (j + kAhead <= inside.last)
                 fetchAhead();
-            const bool minorStep = walk.Step(s);
-            const std::int64_t lead = s.a + leadA;
-            out.Fill(lead, lead, s.b - f, s.b + g);
-            if (minorStep) {
-                const std::int64_t row = s.b + leadB;
-                out.Fill(s.a - f, s.a + g, row, row);
-            }
-            walk.Advance(s);
+            const bool minorStep = stepper.Step(s);
+            out.MajorEdge(s.a + leadA, s.b - f, s.b + g);
+            if (minorStep)
+                out.MinorEdge(s.b + leadB, s.a - f, s.a + g);
+            stepper.Advance(s);
         }
     }
 
@@ -181,7 +200,6 @@ void WalkSquarePenLine(const Target& target, int x1, int y1, int x2, int y2, int
     for (std::int64_t k = kLo; k <= kHi; ++k) {
         const std::int64_t j = walk.FirstStepWithOffset(k);
         const std::int64_t a = a1 + sa * j;
-        const std::int64_t row = b1 + sb * k + leadB;
-        out.Fill(a - f, a + g, row, row);
+        out.MinorEdge(b1 + sb * k + leadB, a - f, a + g);
     }
 }

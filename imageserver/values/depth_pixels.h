@@ -32,18 +32,18 @@ class TDepthPixels {
 
     HRESULT SetValue(int x, int y, int value) const {
         if (!Inside(x, y))
-            return m_part.SetValueRow(y, &value, x, x + 1);
+            return SetValueTheLongWay(x, y, value);
         StoreValueOf<kBitCount>(Line(y), x, value);
         return S_OK;
     }
 
     HRESULT GetColor(COLORREF* clr, int x, int y) const {
         if (clr == nullptr || !Inside(x, y))
-            return m_part.GetColorThroughValue(clr, x, y);
+            return GetColorTheLongWay(clr, x, y);
         const int value = LoadValueOf<kBitCount>(Line(y), x);
         if constexpr (kDepth == 4 || kDepth == 8) {
             if (static_cast<std::uint32_t>(value) >= m_state.TableEntries())
-                return m_part.GetColorThroughValue(clr, x, y);
+                return GetColorTheLongWay(clr, x, y);
             IndexToColor(m_state, value, clr);
         } else {
             *clr = ValueToColorOf<kDepth>(value);
@@ -64,6 +64,30 @@ class TDepthPixels {
     }
 
   private:
+    // The long ways stay out of the loops that inline the short ones and take no address from them,
+    // so that a loop keeps its colours and values in registers.
+    [[gnu::cold, gnu::noinline]] HRESULT SetValueTheLongWay(int x, int y, int value) const {
+        return m_part.SetValueRow(y, &value, x, x + 1);
+    }
+    struct SColorResult {
+        HRESULT hr;
+        COLORREF clr;
+    };
+    [[gnu::cold, gnu::noinline]] SColorResult ColorTheLongWay(int x, int y) const {
+        SColorResult r{S_OK, 0};
+        r.hr = m_part.GetColorThroughValue(&r.clr, x, y);
+        return r;
+    }
+    // Like GetColorThroughValue, the colour is written only when the call succeeds.
+    HRESULT GetColorTheLongWay(COLORREF* clr, int x, int y) const {
+        if (clr == nullptr)
+            return m_part.GetColorThroughValue(nullptr, x, y);
+        const SColorResult r = ColorTheLongWay(x, y);
+        if (SUCCEEDED(r.hr))
+            *clr = r.clr;
+        return r.hr;
+    }
+
     bool Inside(int x, int y) const {
         return static_cast<std::uint32_t>(x) < m_width && static_cast<std::uint32_t>(y) < m_height;
     }
