@@ -118,6 +118,25 @@ LSTATUS OpenSubKeyHandle(HKEY key, LPCSTR subKey, REGSAM access, PHKEY result, R
     return ERROR_SUCCESS;
 }
 
+// The part the value and enumeration calls share: checks the handle, its right and the caller's
+// arguments in that order, then lets `visit` act on the key's node while the tree is held.
+template <class Visit>
+LSTATUS WithKeyNode(HKEY key, REGSAM right, bool argumentsValid, RegistryAccess mode, Visit visit) {
+    const auto target = Resolve(key);
+    if (!target)
+        return ERROR_INVALID_HANDLE;
+    if (!Allows(*target, right))
+        return ERROR_ACCESS_DENIED;
+    if (!argumentsValid)
+        return ERROR_INVALID_PARAMETER;
+    return WithRegistryTree(mode, [&](RegistryTree& tree, bool* changed) {
+        RegistryNode* node = Locate(tree, target->path);
+        if (!node)
+            return ERROR_KEY_DELETED;
+        return visit(*node, changed);
+    });
+}
+
 }  // namespace
 
 LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access, const void*,
@@ -147,43 +166,26 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY resul
 }
 
 LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD size) {
-    const auto target = Resolve(key);
-    if (!target)
-        return ERROR_INVALID_HANDLE;
-    if (!Allows(*target, KEY_SET_VALUE))
-        return ERROR_ACCESS_DENIED;
-    if ((!data && size > 0) || !IsValidValueName(valueName))
-        return ERROR_INVALID_PARAMETER;
-    RegistryValue value{valueName ? valueName : "", type,
-                        std::string(reinterpret_cast<const char*>(data), data ? size : 0)};
-    return WithRegistryTree(RegistryAccess::Write, [&](RegistryTree& tree, bool* changed) {
-        RegistryNode* node = Locate(tree, target->path);
-        if (!node)
-            return ERROR_KEY_DELETED;
-        if (RegistryValue* existing = node->FindValue(value.name)) {
-            existing->type = value.type;
-            existing->data = std::move(value.data);
-        } else {
-            node->values.push_back(std::move(value));
-        }
-        *changed = true;
-        return ERROR_SUCCESS;
-    });
+    const bool valid = (data || size == 0) && IsValidValueName(valueName);
+    return WithKeyNode(
+        key, KEY_SET_VALUE, valid, RegistryAccess::Write, [&](RegistryNode& node, bool* changed) {
+            RegistryValue value{valueName ? valueName : "", type,
+                                std::string(reinterpret_cast<const char*>(data), data ? size : 0)};
+            if (RegistryValue* existing = node.FindValue(value.name)) {
+                existing->type = value.type;
+                existing->data = std::move(value.data);
+            } else {
+                node.values.push_back(std::move(value));
+            }
+            *changed = true;
+            return ERROR_SUCCESS;
+        });
 }
 
 LSTATUS RegQueryValueExA(HKEY key, LPCSTR valueName, DWORD*, DWORD* type, BYTE* data, DWORD* size) {
-    const auto target = Resolve(key);
-    if (!target)
-        return ERROR_INVALID_HANDLE;
-    if (!Allows(*target, KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
-    if (data && !size)
-        return ERROR_INVALID_PARAMETER;
-    return WithRegistryTree(RegistryAccess::Read, [&](RegistryTree& tree, bool*) {
-        RegistryNode* node = Locate(tree, target->path);
-        if (!node)
-            return ERROR_KEY_DELETED;
-        const RegistryValue* value = node->FindValue(valueName ? valueName : "");
+    const bool valid = !data || size != nullptr;
+    return WithKeyNode(key, KEY_QUERY_VALUE, valid, RegistryAccess::Read, [&](RegistryNode& node, bool*) {
+        const RegistryValue* value = node.FindValue(valueName ? valueName : "");
         if (!value)
             return ERROR_FILE_NOT_FOUND;
         if (type)
@@ -201,32 +203,24 @@ LSTATUS RegQueryValueExA(HKEY key, LPCSTR valueName, DWORD*, DWORD* type, BYTE* 
 
 LSTATUS RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, DWORD* nameLength, DWORD*, LPSTR keyClass,
                       DWORD* keyClassLength, FILETIME* lastWriteTime) {
-    const auto target = Resolve(key);
-    if (!target)
-        return ERROR_INVALID_HANDLE;
-    if (!Allows(*target, KEY_ENUMERATE_SUB_KEYS))
-        return ERROR_ACCESS_DENIED;
-    if (!name || !nameLength)
-        return ERROR_INVALID_PARAMETER;
-    return WithRegistryTree(RegistryAccess::Read, [&](RegistryTree& tree, bool*) {
-        const RegistryNode* node = Locate(tree, target->path);
-        if (!node)
-            return ERROR_KEY_DELETED;
-        if (index >= node->children.size())
-            return ERROR_NO_MORE_ITEMS;
-        const std::string& childName = std::next(node->children.begin(), index)->second->name;
-        if (childName.size() + 1 > *nameLength)
-            return ERROR_MORE_DATA;
-        std::memcpy(name, childName.c_str(), childName.size() + 1);
-        *nameLength = static_cast<DWORD>(childName.size());
-        if (keyClass && keyClassLength && *keyClassLength > 0)
-            keyClass[0] = '\0';
-        if (keyClassLength)
-            *keyClassLength = 0;
-        if (lastWriteTime)
-            *lastWriteTime = FILETIME{0, 0};
-        return ERROR_SUCCESS;
-    });
+    const bool valid = name != nullptr && nameLength != nullptr;
+    return WithKeyNode(
+        key, KEY_ENUMERATE_SUB_KEYS, valid, RegistryAccess::Read, [&](RegistryNode& node, bool*) {
+            if (index >= node.children.size())
+                return ERROR_NO_MORE_ITEMS;
+            const std::string& childName = std::next(node.children.begin(), index)->second->name;
+            if (childName.size() + 1 > *nameLength)
+                return ERROR_MORE_DATA;
+            std::memcpy(name, childName.c_str(), childName.size() + 1);
+            *nameLength = static_cast<DWORD>(childName.size());
+            if (keyClass && keyClassLength && *keyClassLength > 0)
+                keyClass[0] = '\0';
+            if (keyClassLength)
+                *keyClassLength = 0;
+            if (lastWriteTime)
+                *lastWriteTime = FILETIME{0, 0};
+            return ERROR_SUCCESS;
+        });
 }
 
 LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
@@ -255,22 +249,15 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
 }
 
 LSTATUS RegDeleteValueA(HKEY key, LPCSTR valueName) {
-    const auto target = Resolve(key);
-    if (!target)
-        return ERROR_INVALID_HANDLE;
-    if (!Allows(*target, KEY_SET_VALUE))
-        return ERROR_ACCESS_DENIED;
-    return WithRegistryTree(RegistryAccess::Write, [&](RegistryTree& tree, bool* changed) {
-        RegistryNode* node = Locate(tree, target->path);
-        if (!node)
-            return ERROR_KEY_DELETED;
-        const RegistryValue* value = node->FindValue(valueName ? valueName : "");
-        if (!value)
-            return ERROR_FILE_NOT_FOUND;
-        node->values.erase(node->values.begin() + (value - node->values.data()));
-        *changed = true;
-        return ERROR_SUCCESS;
-    });
+    return WithKeyNode(key, KEY_SET_VALUE, true, RegistryAccess::Write,
+                       [&](RegistryNode& node, bool* changed) {
+                           const RegistryValue* value = node.FindValue(valueName ? valueName : "");
+                           if (!value)
+                               return ERROR_FILE_NOT_FOUND;
+                           node.values.erase(node.values.begin() + (value - node.values.data()));
+                           *changed = true;
+                           return ERROR_SUCCESS;
+                       });
 }
 
 LSTATUS RegCloseKey(HKEY key) {

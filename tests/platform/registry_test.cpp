@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -153,6 +154,46 @@ TEST_F(Registry, EnumeratesAndDeletesKeys) {
     EXPECT_EQ(RegCloseKey(parent), ERROR_SUCCESS);
     EXPECT_EQ(RegCloseKey(parent), ERROR_INVALID_HANDLE);
     EXPECT_EQ(ReadFile(StorePath()), "Windows Registry Editor Version 5.00\n\n");
+}
+
+// Every call on an open key checks the handle first, then the rights it was opened with, then its own
+// arguments; the calls below all pass bad arguments.
+TEST_F(Registry, KeyCallsCheckTheHandleThenItsRightsThenTheArguments) {
+    HKEY open = Create(HKEY_CURRENT_USER, "Software\\Checks");
+    SetString(open, "v", "x");
+    HKEY noRights = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Checks", 0, 0, &noRights), ERROR_SUCCESS);
+    HKEY closed = Create(HKEY_CURRENT_USER, "Software\\Closed");
+    RegCloseKey(closed);  // no handle is opened after this one, so its address is not taken again
+
+    BYTE data[4];
+    HKEY out = nullptr;
+    const std::function<LSTATUS(HKEY)> calls[] = {
+        [](HKEY key) { return RegSetValueExA(key, "v", 0, REG_SZ, nullptr, 4); },
+        [&](HKEY key) { return RegQueryValueExA(key, "v", nullptr, nullptr, data, nullptr); },
+        [](HKEY key) { return RegEnumKeyExA(key, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); },
+    };
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(calls[i](closed), ERROR_INVALID_HANDLE);
+        EXPECT_EQ(calls[i](noRights), ERROR_ACCESS_DENIED);
+        EXPECT_EQ(calls[i](open), ERROR_INVALID_PARAMETER);
+    }
+    EXPECT_EQ(RegOpenKeyExA(closed, "x", 0, KEY_READ, &out), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegOpenKeyExA(open, "x", 0, KEY_READ, nullptr), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegCreateKeyExA(open, "x", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, nullptr, nullptr),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegCreateKeyExA(noRights, "x", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &out, nullptr),
+              ERROR_ACCESS_DENIED);
+    EXPECT_EQ(out, nullptr);
+
+    EXPECT_EQ(RegDeleteValueA(closed, "v"), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegDeleteValueA(noRights, "v"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteValueA(open, "V"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteValueA(open, "v"), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(QueryString(HKEY_CURRENT_USER, "Software\\Checks", "v"), "<error 2>");
+    RegCloseKey(noRights);
+    RegCloseKey(open);
 }
 
 TEST_F(Registry, NeverOverwritesAnUnparsableOrReadOnlyStore) {
