@@ -1,7 +1,6 @@
 #include "document/image_file_bmp.h"
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -25,8 +24,10 @@ std::size_t RowsBytes(const BITMAPINFOHEADER& header) {
     return static_cast<std::size_t>(stride * height);
 }
 
-void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+// Stores `value` little-endian in `bytes` bytes at `out`; returns the byte after them.
+char* PutLittleEndian(char* out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) *out++ = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ std::optional<std::size_t> PackedBitmapSize(const BITMAPINFOHEADER& header) {
     return header.biSize + masks + ColorTableEntries(header) * sizeof(RGBQUAD) + RowsBytes(header);
 }
 
-std::optional<std::string> EncodeBmpFile(const BITMAPINFO* packed) {
+std::optional<BmpFileParts> BmpFilePartsOf(const BITMAPINFO* packed) {
     if (packed == nullptr)
         return {};
     const BITMAPINFOHEADER& header = packed->bmiHeader;
@@ -61,13 +62,24 @@ std::optional<std::string> EncodeBmpFile(const BITMAPINFO* packed) {
         return {};
     const std::size_t rowsOffset = sizeof(BITMAPFILEHEADER) + *blockSize - RowsBytes(header);
 
+    BmpFileParts parts{};
+    char* out = parts.header.data();
+    out = PutLittleEndian(out, kBmpSignature, 2);
+    out = PutLittleEndian(out, static_cast<DWORD>(fileSize), 4);
+    out = PutLittleEndian(out, 0, 2);
+    out = PutLittleEndian(out, 0, 2);
+    PutLittleEndian(out, static_cast<DWORD>(rowsOffset), 4);
+    parts.block = std::string_view(reinterpret_cast<const char*>(packed), *blockSize);
+    return parts;
+}
+
+std::optional<std::string> EncodeBmpFile(const BITMAPINFO* packed) {
+    const std::optional<BmpFileParts> parts = BmpFilePartsOf(packed);
+    if (!parts)
+        return {};
     std::string bytes;
-    bytes.reserve(fileSize);
-    PutLittleEndian(bytes, kBmpSignature, 2);
-    PutLittleEndian(bytes, static_cast<DWORD>(fileSize), 4);
-    PutLittleEndian(bytes, 0, 2);
-    PutLittleEndian(bytes, 0, 2);
-    PutLittleEndian(bytes, static_cast<DWORD>(rowsOffset), 4);
-    bytes.append(reinterpret_cast<const char*>(packed), *blockSize);
+    bytes.reserve(parts->header.size() + parts->block.size());
+    bytes.append(parts->header.data(), parts->header.size());
+    bytes.append(parts->block);
     return bytes;
 }

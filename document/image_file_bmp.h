@@ -1,8 +1,10 @@
 // A packed bitmap as the bytes of a .bmp file: the 14-byte file header, then the packed block.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/bitmap.h"
 
@@ -10,5 +12,16 @@
 // not describe a block this program could have made.
 std::optional<std::size_t> PackedBitmapSize(const BITMAPINFOHEADER& header);
 
-// The file's bytes; nothing for a block whose size cannot be worked out.
+// A .bmp file as its two parts: the file header, and the packed block itself (not copied, valid as
+// long as the block is).
+struct BmpFileParts {
+    std::array<char, sizeof(BITMAPFILEHEADER)> header;
+    std::string_view block;
+};
+
+// The parts of the file; nothing for a block whose size cannot be worked out or that a .bmp file
+// cannot hold.
+std::optional<BmpFileParts> BmpFilePartsOf(const BITMAPINFO* packed);
+
+// The file's bytes in one string; nothing where BmpFilePartsOf gives nothing.
 std::optional<std::string> EncodeBmpFile(const BITMAPINFO* packed);

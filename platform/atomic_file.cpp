@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -33,15 +36,32 @@ bool IsWritable(const std::string& path, const struct stat& info) {
     return (info.st_mode & kAnyWriteBit) != 0 && access(path.c_str(), W_OK) == 0;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
+// Writes the parts in order with as few calls as the system allows, resuming after a short write.
+bool WriteAll(int fd, std::initializer_list<std::string_view> parts) {
+    std::vector<iovec> pending;
+    pending.reserve(parts.size());
+    for (const std::string_view part : parts) {
+        if (!part.empty())
+            pending.push_back(iovec{const_cast<char*>(part.data()), part.size()});
+    }
+    std::size_t first = 0;
+    while (first < pending.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(pending.size() - first, IOV_MAX));
+        const ssize_t written = writev(fd, pending.data() + first, count);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        bytes.remove_prefix(static_cast<size_t>(written));
+        auto left = static_cast<std::size_t>(written);
+        while (first < pending.size() && left >= pending[first].iov_len) {
+            left -= pending[first].iov_len;
+            ++first;
+        }
+        if (left > 0) {
+            pending[first].iov_base = static_cast<char*>(pending[first].iov_base) + left;
+            pending[first].iov_len -= left;
+        }
     }
     return true;
 }
@@ -99,7 +119,12 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     return result;
 }
 
-bool ReplaceFileAtomically(const std::string& requested, std::string_view bytes, mode_t newFileMode) {
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode) {
+    return ReplaceFileAtomically(path, {bytes}, newFileMode, FileFlush::BeforeRename);
+}
+
+bool ReplaceFileAtomically(const std::string& requested, std::initializer_list<std::string_view> parts,
+                           mode_t newFileMode, FileFlush flush) {
     std::string path = requested;
     struct stat info {};
     mode_t mode = newFileMode & ~CurrentUmask();
@@ -128,13 +153,14 @@ bool ReplaceFileAtomically(const std::string& requested, std::string_view bytes,
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = WriteAll(fd, bytes) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+    bool ok = WriteAll(fd, parts) && fchmod(fd, mode) == 0 && (flush == FileFlush::None || fsync(fd) == 0);
     ok = close(fd) == 0 && ok;
     ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) {
         unlink(temporary.c_str());
         return false;
     }
-    FlushFolder(folder);
+    if (flush == FileFlush::BeforeRename)
+        FlushFolder(folder);
     return true;
 }

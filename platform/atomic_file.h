@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,3 +30,13 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes);
 // file untouched, when the file or its folder is read-only (has no write permission bit, or the process
 // may not write it), is not a regular file, or a write, flush or rename fails (a full disk).
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode);
+
+// Whether the new file's bytes reach the disk before the rename. Without the flush a reader still never
+// sees half a file, but a power cut soon after may leave the old file, or an empty one, in its place:
+// fit only for files that can be made again, such as a rendered picture.
+enum class FileFlush { BeforeRename, None };
+
+// As above, with the file's bytes given as parts written one after the other (a header and a block
+// that lives elsewhere, without joining them first).
+bool ReplaceFileAtomically(const std::string& path, std::initializer_list<std::string_view> parts,
+                           mode_t newFileMode, FileFlush flush);

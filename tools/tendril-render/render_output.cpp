@@ -10,6 +10,13 @@
 
 namespace {
 
+constexpr mode_t kNewPictureMode = 0666;
+
+bool CantEncode(const std::string& path, std::string& error) {
+    error = "can't encode the picture for " + path;
+    return false;
+}
+
 bool EndsWith(const std::string& path, const char* extension) {
     const std::size_t length = std::char_traits<char>::length(extension);
     return path.size() > length && strcasecmp(path.c_str() + path.size() - length, extension) == 0;
@@ -27,19 +34,29 @@ PictureFormat FormatOfOutput(const std::string& path) {
     return PictureFormat::None;
 }
 
+// A rendered picture is made again by running the same command, so its file is replaced atomically but
+// not flushed to the disk first: the flush would cost more than the whole render.
 bool WritePictureFile(IImage* image, const std::string& path, PictureFormat format, std::string& error) {
     PIMGINFO packed = nullptr;
     if (FAILED(image->GetPackedDib(&packed)) || packed == nullptr) {
         error = "the image holds no picture to write";
         return false;
     }
-    const std::optional<std::string> bytes =
-        format == PictureFormat::Bmp ? EncodeBmpFile(packed) : EncodePngFile(packed);
-    if (!bytes) {
-        error = "can't encode the picture for " + path;
-        return false;
+    bool written = false;
+    if (format == PictureFormat::Bmp) {
+        // The image's own block follows the file header, without a copy of its rows.
+        const std::optional<BmpFileParts> parts = BmpFilePartsOf(packed);
+        if (!parts)
+            return CantEncode(path, error);
+        const std::string_view header(parts->header.data(), parts->header.size());
+        written = ReplaceFileAtomically(path, {header, parts->block}, kNewPictureMode, FileFlush::None);
+    } else {
+        const std::optional<std::string> bytes = EncodePngFile(packed);
+        if (!bytes)
+            return CantEncode(path, error);
+        written = ReplaceFileAtomically(path, {*bytes}, kNewPictureMode, FileFlush::None);
     }
-    if (!ReplaceFileAtomically(path, *bytes, 0666)) {
+    if (!written) {
         error = "can't write " + path;
         return false;
     }

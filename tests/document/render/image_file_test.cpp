@@ -65,6 +65,15 @@ TEST(ImageFile, BmpIsTheFileHeaderThenTheBlock) {
     EXPECT_EQ(header.bfOffBits, 14u + 40u);
     EXPECT_EQ(std::memcmp(file->data() + 14, block.data(), block.size()), 0);
     EXPECT_FALSE(EncodeBmpFile(nullptr));
+
+    // The parts are that same header and the block itself, not a copy of it.
+    const auto* packed = reinterpret_cast<const BITMAPINFO*>(block.data());
+    const std::optional<BmpFileParts> parts = BmpFilePartsOf(packed);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(std::string(parts->header.data(), parts->header.size()), file->substr(0, 14));
+    EXPECT_EQ(static_cast<const void*>(parts->block.data()), static_cast<const void*>(packed));
+    EXPECT_EQ(parts->block.size(), block.size());
+    EXPECT_FALSE(BmpFilePartsOf(nullptr));
 }
 
 TEST(ImageFile, PngHoldsTheRowsTopDownInRedGreenBlue) {

@@ -198,6 +198,29 @@ TEST_F(RenderTool, ASaveThatCannotWriteExitsWith2AndKeepsTheOldFile) {
     chmod(doc.c_str(), 0644);
 }
 
+TEST_F(RenderTool, APictureReplacesTheOldFileInPlaceOrFailsWithoutTouchingIt) {
+    const std::string picture = folder + "/kept.bmp";
+    ASSERT_TRUE(testenv::WriteFile(picture, "old"));
+    ASSERT_EQ(chmod(picture.c_str(), 0640), 0);
+    ASSERT_EQ(Render({"--new", "--set", "steps=1", picture}).exitCode, 0);
+    EXPECT_EQ(testenv::ReadFile(picture).compare(0, 2, "BM"), 0);
+    struct stat info {};
+    ASSERT_EQ(stat(picture.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    ASSERT_TRUE(testenv::WriteFile(picture, "old"));
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    for (const char* name : {"/kept.bmp", "/kept.png"}) {
+        const ProcessResult run = Render({"--new", "--set", "steps=1", folder + name});
+        EXPECT_EQ(run.exitCode, 2);
+        ExpectOneLineReason(run);
+        EXPECT_EQ(run.err, "tendril-render: can't write " + folder + name + "\n");
+    }
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(testenv::ReadFile(picture), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/kept.png"));
+}
+
 TEST_F(RenderTool, AMissingImageServerIsNamedWithTheCommandThatRegistersIt) {
     const std::string emptyStore = testenv::MakeTempDir("no-server");
     const ProcessResult run = Render({"--new", folder + "/x.bmp"}, {{"XDG_DATA_HOME", emptyStore}});
