@@ -89,6 +89,17 @@ HRESULT NewImage(IImage** image) {
                             reinterpret_cast<void**>(image));
 }
 
+// A 1024 x 1024 picture from the image server, or null with the benchmark skipped.
+IImage* NewPictureImage(benchmark::State& state) {
+    IImage* image = nullptr;
+    if (SUCCEEDED(NewImage(&image)) && SUCCEEDED(image->Create(24, SIZE{1024, 1024}, 0, nullptr)))
+        return image;
+    if (image)
+        image->Release();
+    state.SkipWithError("no image server");
+    return nullptr;
+}
+
 void FillBackground(IImage* image, COLORREF colour) {
     IImageDraw* draw = nullptr;
     if (SUCCEEDED(image->QueryInterface(IID_IImageDraw, reinterpret_cast<void**>(&draw)))) {
@@ -113,11 +124,9 @@ void ThreadedBuild(benchmark::State& state) {
     qint64 worstLateMs = 0;
     QObject::connect(&probe, &QTimer::timeout,
                      [&] { worstLateMs = std::max(worstLateMs, sinceTick.restart() - 5); });
-    IImage* image = nullptr;
-    if (FAILED(NewImage(&image)) || FAILED(image->Create(24, SIZE{1024, 1024}, 0, nullptr))) {
-        state.SkipWithError("no image server");
+    IImage* image = NewPictureImage(state);
+    if (!image)
         return;
-    }
     doc.m_pImage = image;
     long peakAboveKb = 0;
     for (auto _ : state) {
@@ -147,11 +156,9 @@ void ThreadedBuild(benchmark::State& state) {
 void DirectBuild(benchmark::State& state) {
     CPictureSettings settings;
     DragonAtTheLimit(settings);
-    IImage* image = nullptr;
-    if (FAILED(NewImage(&image)) || FAILED(image->Create(24, SIZE{1024, 1024}, 0, nullptr))) {
-        state.SkipWithError("no image server");
+    IImage* image = NewPictureImage(state);
+    if (!image)
         return;
-    }
     CountingTask task;
     long peakAboveKb = 0;
     for (auto _ : state) {
