@@ -10,15 +10,19 @@
 
 namespace {
 
+// What a failed registry call means to activation: a missing key or value is a class nobody
+// registered; anything else is a store that could not be read.
+HRESULT LookupFailure(LONG status) {
+    return status == ERROR_FILE_NOT_FOUND ? REGDB_E_CLASSNOTREG : REGDB_E_READREGDB;
+}
+
 // The library path registered for a class, or the failure to find one.
 HRESULT ReadServerPath(REFCLSID clsid, std::string* path) {
     const std::string keyPath = "CLSID\\" + GuidToString(clsid) + "\\InprocServer32";
     HKEY key = nullptr;
     LONG status = RegOpenKeyExA(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, KEY_QUERY_VALUE, &key);
-    if (status == ERROR_FILE_NOT_FOUND)
-        return REGDB_E_CLASSNOTREG;
     if (status != ERROR_SUCCESS)
-        return REGDB_E_READREGDB;
+        return LookupFailure(status);
     DWORD type = 0;
     DWORD size = 0;
     std::vector<char> data;
@@ -28,10 +32,8 @@ HRESULT ReadServerPath(REFCLSID clsid, std::string* path) {
         status = RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
     }
     RegCloseKey(key);
-    if (status == ERROR_FILE_NOT_FOUND)
-        return REGDB_E_CLASSNOTREG;
     if (status != ERROR_SUCCESS)
-        return REGDB_E_READREGDB;
+        return LookupFailure(status);
     if (type != REG_SZ && type != REG_EXPAND_SZ)
         return REGDB_E_CLASSNOTREG;
     data[size] = '\0';
