@@ -2,35 +2,25 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "tests/document/bitmap_header.h"
 
-BITMAPINFOHEADER Header(LONG width, LONG height, WORD bits, DWORD compression = 0, DWORD used = 0) {
-    BITMAPINFOHEADER h{};
-    h.biSize = sizeof(h);
-    h.biWidth = width;
-    h.biHeight = height;
-    h.biPlanes = 1;
-    h.biBitCount = bits;
-    h.biCompression = compression;
-    h.biClrUsed = used;
-    return h;
-}
+namespace {
 
 TEST(DocClipboardTest, PackedSizeCountsHeaderTableAndPaddedRows) {
     struct Case {
         BITMAPINFOHEADER header;
         std::size_t bytes;
     } const cases[] = {
-        {Header(256, 256, 24), 40 + 768 * 256},
-        {Header(3, 2, 24), 40 + 12 * 2},
-        {Header(3, -2, 24), 40 + 12 * 2},  // top-down rows count the same
-        {Header(10, 1, 1), 40 + 8 + 4},
-        {Header(10, 1, 4), 40 + 64 + 8},
-        {Header(10, 1, 8, 0, 16), 40 + 64 + 12},
-        {Header(10, 1, 8), 40 + 1024 + 12},
-        {Header(10, 1, 16), 40 + 20},
-        {Header(10, 1, 16, 3), 40 + 12 + 20},
-        {Header(10, 1, 32, 3), 40 + 12 + 40},
+        {BitmapHeader(256, 256, 24), 40 + 768 * 256},
+        {BitmapHeader(3, 2, 24), 40 + 12 * 2},
+        {BitmapHeader(3, -2, 24), 40 + 12 * 2},  // top-down rows count the same
+        {BitmapHeader(10, 1, 1), 40 + 8 + 4},
+        {BitmapHeader(10, 1, 4), 40 + 64 + 8},
+        {BitmapHeader(10, 1, 8, 0, 16), 40 + 64 + 12},
+        {BitmapHeader(10, 1, 8), 40 + 1024 + 12},
+        {BitmapHeader(10, 1, 16), 40 + 20},
+        {BitmapHeader(10, 1, 16, 3), 40 + 12 + 20},
+        {BitmapHeader(10, 1, 32, 3), 40 + 12 + 40},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PackedDibSize(c.header), c.bytes)
@@ -38,7 +28,7 @@ TEST(DocClipboardTest, PackedSizeCountsHeaderTableAndPaddedRows) {
 }
 
 TEST(DocClipboardTest, CopyNeedsAHeaderAndASink) {
-    const BITMAPINFOHEADER header = Header(2, 2, 24);
+    const BITMAPINFOHEADER header = BitmapHeader(2, 2, 24);
     const ClipboardSink previous = SetClipboardSink({});
     EXPECT_FALSE(CopyDibToClipboard(&header));
     bool refuse = false;

@@ -6,28 +6,25 @@
 
 #include "document/image_file_bmp.h"
 #include "document/image_file_png.h"
+#include "tests/document/bitmap_header.h"
 #include "tests/document/render/png_pixels.h"
 
 namespace {
-
-BITMAPINFOHEADER Header(LONG width, LONG height, WORD bits, DWORD compression = BI_RGB, DWORD used = 0) {
-    return {sizeof(BITMAPINFOHEADER), width, height, 1, bits, compression, 0, 0, 0, used, 0};
-}
 
 TEST(ImageFile, PackedBlockSizesCountHeaderMasksTableAndPaddedRows) {
     const struct {
         BITMAPINFOHEADER header;
         std::optional<std::size_t> size;
     } cases[] = {
-        {Header(5, 3, 24), 40 + 16 * 3},                    // rows of 15 bytes padded to 16
-        {Header(5, -3, 24), 40 + 16 * 3},                   // top-down rows
-        {Header(3, 2, 8), 40 + 256 * 4 + 4 * 2},            // a full table when none is counted
-        {Header(3, 2, 8, BI_RGB, 2), 40 + 2 * 4 + 4 * 2},   // only the colours used
-        {Header(33, 1, 1), 40 + 2 * 4 + 8},                 // 33 bits take two words
-        {Header(2, 2, 16, BI_BITFIELDS), 40 + 12 + 4 * 2},  // three masks
-        {Header(0, 2, 24), std::nullopt},
-        {Header(2, 0, 24), std::nullopt},
-        {Header(2, 2, 7), std::nullopt},
+        {BitmapHeader(5, 3, 24), 40 + 16 * 3},                    // rows of 15 bytes padded to 16
+        {BitmapHeader(5, -3, 24), 40 + 16 * 3},                   // top-down rows
+        {BitmapHeader(3, 2, 8), 40 + 256 * 4 + 4 * 2},            // a full table when none is counted
+        {BitmapHeader(3, 2, 8, BI_RGB, 2), 40 + 2 * 4 + 4 * 2},   // only the colours used
+        {BitmapHeader(33, 1, 1), 40 + 2 * 4 + 8},                 // 33 bits take two words
+        {BitmapHeader(2, 2, 16, BI_BITFIELDS), 40 + 12 + 4 * 2},  // three masks
+        {BitmapHeader(0, 2, 24), std::nullopt},
+        {BitmapHeader(2, 0, 24), std::nullopt},
+        {BitmapHeader(2, 2, 7), std::nullopt},
         {{12, 2, 2, 1, 24, 0, 0, 0, 0, 0, 0}, std::nullopt},  // not a 40-byte header
     };
     for (const auto& c : cases) {
@@ -40,7 +37,7 @@ TEST(ImageFile, PackedBlockSizesCountHeaderMasksTableAndPaddedRows) {
 std::vector<BYTE> OddWidthBlock() {
     const std::size_t stride = 16;
     std::vector<BYTE> block(40 + stride * 3, 0xEE);  // padding bytes are not zero on purpose
-    const BITMAPINFOHEADER header = Header(5, 3, 24);
+    const BITMAPINFOHEADER header = BitmapHeader(5, 3, 24);
     std::memcpy(block.data(), &header, sizeof header);
     for (int y = 0; y < 3; ++y) {
         BYTE* row = block.data() + 40 + stride * (2 - y);  // bottom-up
