@@ -76,7 +76,8 @@ TEST(AttachDib, CoreHeader24Bit) {
         EXPECT_EQ(colors[k], k == 6 ? RGB(0xFF, 0x80, 0x00) : RGB(0x10, 0x20, 0x30)) << k;
 }
 
-std::string Rle(int width, int height, int bits, std::initializer_list<int> stream, DWORD sizeImage = 0) {
+// A packed RLE bitmap: its header, a table of greys, then the stream.
+std::string Rle(int width, int height, int bits, const std::vector<int>& stream, DWORD sizeImage = 0) {
     const DWORD entries = bits == 8 ? 256 : 16;
     std::string bytes = HeaderBytes(width, height, bits, bits == 8 ? BI_RLE8 : BI_RLE4, 0, sizeImage);
     for (DWORD k = 0; k < entries; ++k) bytes += std::string{char(k), char(k), char(k), 0};
@@ -97,11 +98,7 @@ class RleDecoding : public testing::TestWithParam<RleCase> {};
 TEST_P(RleDecoding, DecodesWhatTheStreamHoldsAndStaysInside) {
     const RleCase& c = GetParam();
     auto image = NewImage();
-    std::string bytes =
-        HeaderBytes(c.width, c.height, c.bits, c.bits == 8 ? BI_RLE8 : BI_RLE4, 0, c.sizeImage);
-    for (int k = 0; k < (c.bits == 8 ? 256 : 16); ++k) bytes += std::string{char(k), char(k), char(k), 0};
-    for (int b : c.stream) bytes += static_cast<char>(b);
-    ASSERT_EQ(image->AttachDib(MallocBlock(bytes)), S_OK);
+    ASSERT_EQ(image->AttachDib(MallocBlock(Rle(c.width, c.height, c.bits, c.stream, c.sizeImage))), S_OK);
     EXPECT_EQ(AllValues(image.get()), c.topDownValues);
 }
 
