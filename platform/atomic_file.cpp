@@ -66,6 +66,16 @@ bool WriteAll(int fd, std::initializer_list<std::string_view> parts) {
     return true;
 }
 
+// Gives an unflushed file its blocks before the write. Without them, renaming it over an old file makes
+// the file system write the new bytes out there and then (its guard for files replaced without a flush),
+// which costs more than the write itself. Only a hint: where it fails, the write reports what matters.
+void ReserveSpace(int fd, std::initializer_list<std::string_view> parts) {
+    off_t total = 0;
+    for (const std::string_view part : parts) total += static_cast<off_t>(part.size());
+    if (total > 0)
+        fallocate(fd, 0, 0, total);
+}
+
 mode_t CurrentUmask() {
     const mode_t mask = umask(0);
     umask(mask);
@@ -153,6 +163,8 @@ bool ReplaceFileAtomically(const std::string& requested, std::initializer_list<s
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
+    if (flush == FileFlush::None)
+        ReserveSpace(fd, parts);
     bool ok = WriteAll(fd, parts) && fchmod(fd, mode) == 0 && (flush == FileFlush::None || fsync(fd) == 0);
     ok = close(fd) == 0 && ok;
     ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
