@@ -79,23 +79,29 @@ inline void ScanColumns(const Target& target, const SScanPlan& plan, const Blend
     const auto windowFrom = [&](std::int64_t centre) { return std::max<std::int64_t>(centre - p.o, 0); };
     const auto windowTo = [&](std::int64_t centre) { return std::min(centre + p.o, p.extentMinor - 1); };
 
+    // Fetches the window of column i (inside the image) ahead of its use: on a steep line each
+    // column is another row. Always inlined, as TDepthPixels::Prefetch.
+    const auto fetchColumn = [&](std::int64_t i, std::int64_t centre) __attribute__((always_inline)) {
+        const std::int64_t nFrom = windowFrom(centre), nTo = windowTo(centre);
+        if constexpr (kSteep) {
+            if (nFrom <= nTo) {
+                px.Prefetch(nFrom, i);
+                px.Prefetch(nTo, i);
+            }
+        } else {
+            for (std::int64_t j = nFrom; j <= nTo; ++j) px.Prefetch(i, j);
+        }
+    };
+    // The first columns are asked for all at once, every later one a few columns ahead.
+    constexpr std::int64_t kAhead = 8;
     std::int64_t centre = p.firstCentre;
+    fetchColumn(p.iFrom, centre);
+    for (std::int64_t i = p.iFrom + 1; i < std::min(p.iFrom + kAhead, p.iTo); ++i)
+        fetchColumn(i, centreAt(i));
     for (std::int64_t i = p.iFrom; i < p.iTo; ++i) {
         const std::int64_t jFrom = windowFrom(centre), jTo = windowTo(centre);
-        // Fetch the window a few columns ahead: on a steep line each column is another row.
-        constexpr std::int64_t kAhead = 8;
-        if (i + kAhead < p.iTo) {
-            const std::int64_t next = centreAt(i + kAhead);
-            const std::int64_t nFrom = windowFrom(next), nTo = windowTo(next);
-            if constexpr (kSteep) {
-                if (nFrom <= nTo) {
-                    px.Prefetch(nFrom, i + kAhead);
-                    px.Prefetch(nTo, i + kAhead);
-                }
-            } else {
-                for (std::int64_t j = nFrom; j <= nTo; ++j) px.Prefetch(i + kAhead, j);
-            }
-        }
+        if (i + kAhead < p.iTo)
+            fetchColumn(i + kAhead, centreAt(i + kAhead));
         const double di = static_cast<double>(i) * p.nx;
         // j counted as a double too: whole numbers this small are exact, so d is the same.
         double jd = static_cast<double>(jFrom);

@@ -33,7 +33,8 @@ class CPixelTarget {
     HRESULT SetColor(int x, int y, COLORREF clr) const { return m_values.SetColor(x, y, clr); }
 
     // Asks for the cache line of pixel (x, y), which must lie inside the image, ahead of its use.
-    void Prefetch(std::int64_t x, std::int64_t y) const {
+    // Always inlined, as TDepthPixels::Prefetch.
+    [[gnu::always_inline]] void Prefetch(std::int64_t x, std::int64_t y) const {
         if (m_rows == nullptr)
             return;
         const std::size_t line = static_cast<std::size_t>(m_height - 1 - y);

@@ -44,7 +44,8 @@ class TSpanWriter {
 
     // Fetches the pixels of the edge at major a, minor bLo .. bHi, clipped to the image: every
     // pixel of an edge along a column (each on its own row), the two ends of one along a row.
-    void Prefetch(std::int64_t a, std::int64_t bLo, std::int64_t bHi) const {
+    // Always inlined, as TDepthPixels::Prefetch: a call to it alone would count as free of effects.
+    [[gnu::always_inline]] void Prefetch(std::int64_t a, std::int64_t bLo, std::int64_t bHi) const {
         if (a < 0 || a >= m_A)
             return;
         bLo = std::max<std::int64_t>(bLo, 0);

@@ -59,7 +59,9 @@ class TDepthPixels {
     }
 
     // Asks for the cache line of pixel (x, y), which must lie inside the image, ahead of its use.
-    void Prefetch(std::int64_t x, std::int64_t y) const {
+    // Always inlined: a helper that only prefetches counts as free of effects, and a call to it
+    // whose result goes unused may be dropped before it is inlined.
+    [[gnu::always_inline]] void Prefetch(std::int64_t x, std::int64_t y) const {
         __builtin_prefetch(Line(static_cast<int>(y)) + ((static_cast<std::size_t>(x) * kBitCount) >> 3), 1);
     }
 
