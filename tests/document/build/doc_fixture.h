@@ -3,8 +3,6 @@
 // message boxes, and the real image server registered into the test's private store.
 #pragma once
 
-#include <dlfcn.h>
-
 #include <QObject>
 #include <functional>
 #include <string>
@@ -20,6 +18,7 @@
 #include "platform/message_box.h"
 #include "shell/progress_display.h"
 #include "tests/document/build/build_task_fixture.h"
+#include "tests/document/image_server.h"
 
 class RecordingProgress : public CProgressDisplay {
   public:
@@ -48,24 +47,12 @@ class CountingView : public CDocumentView {
     void OnUpdate(CDocumentView*, std::intptr_t, void*) override { ++updates; }
 };
 
-// Registers the image server once per test binary, as the program's installation does.
-inline void RegisterImageServer() {
-    static const bool registered = [] {
-        void* module = dlopen(ORVIMAGE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-        if (!module)
-            return false;
-        auto reg = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer"));
-        return reg && SUCCEEDED(reg());
-    }();
-    ASSERT_TRUE(registered) << "cannot register " << ORVIMAGE_MODULE_PATH;
-}
-
 class DocTest : public ::testing::Test {
   protected:
     void SetUp() override {
         CoreApp();
         RegisterEnglishDocStrings();
-        RegisterImageServer();
+        ASSERT_TRUE(RegisterImageServerOnce()) << "cannot register " << ORVIMAGE_MODULE_PATH;
         ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
         previousBox = SetMessageBoxFunction([this](const char* text, UINT, UINT) {
             messages.push_back(text ? text : "");

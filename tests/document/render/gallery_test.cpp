@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "tests/common/test_env.h"
-#include "tests/document/render/image_server.h"
+#include "tests/document/image_server.h"
 #include "tests/document/render/png_pixels.h"
 #include "tests/document/render/run_process.h"
 

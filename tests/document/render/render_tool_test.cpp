@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "tests/common/test_env.h"
-#include "tests/document/render/image_server.h"
+#include "tests/document/image_server.h"
 #include "tests/document/render/png_pixels.h"
 #include "tests/document/render/run_process.h"
 
