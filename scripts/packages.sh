@@ -11,3 +11,7 @@ TEST_PACKAGES=(
     xvfb xauth
     view3dscene
 )
+# Peers the benchmark scripts time on the same work; they belong to the benchmarks only.
+BENCH_PACKAGES=(
+    python3-opencv python3-pil imagemagick libcairo2-dev
+)

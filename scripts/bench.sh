@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds everything and runs the benchmarks, each beside the peers it is compared with in the same run.
+# Usage: scripts/bench.sh [engine] [lines] [imageserver] [processing] [render] [build]   (default: all)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+packages=("${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}")
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+scripts/install-deps.sh "${packages[@]}"
+scripts/build.sh
+
+build=$(pwd)/build
+suites=("$@")
+[ ${#suites[@]} -eq 0 ] && suites=(engine lines imageserver processing render build)
+for suite in "${suites[@]}"; do
+    echo "== $suite" >&2
+    case "$suite" in
+        engine) build/bin/engine_bench && bench/engine/run_peer_comparison.sh "$build" ;;
+        lines) bench/lines/run.sh "$build" ;;
+        imageserver) /usr/bin/python3 bench/imageserver/peers.py build/bin/orvimage_bench ;;
+        processing) /usr/bin/python3 bench/processing/compare_peers.py build/bin/processing_bench ;;
+        render) build/bin/render_bench ;;
+        build) build/bin/build_bench ;;
+        *) echo "unknown benchmark suite: $suite" >&2; exit 2 ;;
+    esac
+done
