@@ -84,13 +84,11 @@ class CPlaneDrawer : public CPlaneTurtle {
     void Commit(std::size_t k) {
         if (!m_hasLine[k])
             return;
-        if constexpr (kAntialiased) {
-            const Line& l = m_lines[k];
+        const Line& l = m_lines[k];
+        if constexpr (kAntialiased)
             m_draw->DrawLineAA(l.a.x, l.a.y, l.b.x, l.b.y, m_lineWidth, m_style.colour);
-        } else {
-            const Line& l = m_lines[k];
+        else
             m_draw->DrawLine(l.a.x, l.a.y, l.b.x, l.b.y, m_pixelWidth, m_style.colour);
-        }
     }
 
     void StopAfter(std::size_t) {}
@@ -123,6 +121,14 @@ class CPlaneDrawer : public CPlaneTurtle {
     };
     using Line = std::conditional_t<kAntialiased, ExactLine, PixelLine>;
 
+    // Whether a point on the image may end a line; for pixel lines also the pixel it rounds to.
+    static bool LineEnd(DoublePair exact, IntPair& pixel) {
+        if constexpr (kAntialiased)
+            return Finite(exact);
+        else
+            return RoundToPixelPairFinite(exact, pixel);
+    }
+
     // Kept out of line, so that the loop has the registers to itself.
     [[gnu::noinline]] std::size_t PlanLines(std::string_view block, bool drawing) {
         State state = m_state;
@@ -144,20 +150,14 @@ class CPlaneDrawer : public CPlaneTurtle {
             } else if (command == PlaneCommand::kLine && drawing) {
                 if (!hereMapped) {
                     here = mapping.ToImageExactPair(std::bit_cast<Vec2>(start));
-                    if constexpr (kAntialiased)
-                        hereFinite = Finite(here);
-                    else
-                        hereFinite = RoundToPixelPairFinite(here, herePixel);
+                    hereFinite = LineEnd(here, herePixel);
                 }
                 const DoublePair a = here;
                 const IntPair aPixel = herePixel;
                 const bool startFinite = hereFinite;
                 here = mapping.ToImageExactPair(std::bit_cast<Vec2>(state.position));
                 hereMapped = true;
-                if constexpr (kAntialiased)
-                    hereFinite = Finite(here);
-                else
-                    hereFinite = RoundToPixelPairFinite(here, herePixel);  // and ToImage's pixel
+                hereFinite = LineEnd(here, herePixel);  // and, for pixel lines, ToImage's pixel
                 if (startFinite && hereFinite) {
                     if constexpr (kAntialiased)
                         m_lines[k] = {std::bit_cast<Vec2>(a), std::bit_cast<Vec2>(here)};
