@@ -2,6 +2,7 @@
 // the grammar, measuring and drawing into the image object. Each process benchmark reports its time
 // as a multiple of the passes of the same line style ("x_passes"); the goal is below 1.5.
 #include <dlfcn.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,13 +122,39 @@ int RunRender(const std::vector<std::string>& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Keeps this thread, and the processes it starts, on the processor it runs on, for as long as it lives.
+class CPinnedToThisCpu {
+  public:
+    explicit CPinnedToThisCpu(bool pin) {
+        if (!pin || sched_getaffinity(0, sizeof m_before, &m_before) != 0)
+            return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        m_pinned = sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~CPinnedToThisCpu() {
+        if (m_pinned)
+            sched_setaffinity(0, sizeof m_before, &m_before);
+    }
+    CPinnedToThisCpu(const CPinnedToThisCpu&) = delete;
+    CPinnedToThisCpu& operator=(const CPinnedToThisCpu&) = delete;
+
+  private:
+    cpu_set_t m_before{};
+    bool m_pinned = false;
+};
+
 // The whole process, timed alone. Every iteration also runs the passes once, untimed, so the ratio
 // "x_passes" compares the two under the same load on the machine. The output goes to the temporary
 // folder (a disk, as a user's would), or with out:1 to a folder in memory, which leaves out what the
-// disk costs to take the 3 MiB file.
+// disk costs to take the 3 MiB file. With cpu:1 the process and the passes share one processor, which
+// leaves out where the system places a new process (on a busy shared machine, a cold or idle processor
+// adds a millisecond or two that the passes, run in this warm process, never pay).
 void BM_RenderProcess(benchmark::State& state) {
     const bool antialiased = state.range(0) != 0;
     const std::string folder = state.range(1) != 0 ? g_memoryFolder : g_folder;
+    const CPinnedToThisCpu pinned(state.range(2) != 0);
     if (folder.empty() || !Passes().Ready()) {
         state.SkipWithError("no folder in memory (/dev/shm) or no image object");
         return;
@@ -164,8 +191,8 @@ void BM_RenderProcess(benchmark::State& state) {
 
 BENCHMARK(BM_Passes)->Arg(0)->Arg(1)->ArgName("aa")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderProcess)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"aa", "out"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"aa", "out", "cpu"})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
