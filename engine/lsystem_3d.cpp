@@ -41,7 +41,6 @@ class CBranchWriter : public CSpaceTurtle {
                   const CSpaceAngles& angles, SavedStates& saved, std::int32_t& depth)
         : CSpaceTurtle(position, frame, angles, saved),
           m_out(out),
-          m_style(style),
           m_widths(style.width, style.branches, style.thinning),
           m_depth(depth) {}
 
@@ -89,7 +88,6 @@ class CBranchWriter : public CSpaceTurtle {
 
   private:
     std::string& m_out;
-    const CBranchStyle& m_style;
     CBranchWidths m_widths;
     std::int32_t& m_depth;
     static bool SameBits(const Vec3& a, const Vec3& b) {
@@ -132,6 +130,10 @@ Affine3 CLSystem3D::StartFrame() const {
     return {{c, s, 0.0}, {-s, c, 0.0}, {0.0, 0.0, 1.0}, {}};
 }
 
+CSpaceAngles CLSystem3D::Angles() const {
+    return {m_dTurnCos, m_dTurnSin, m_dBendCos, m_dBendSin};
+}
+
 bool CLSystem3D::Measure(Box3* box, CBuildCheckpoint& task) {
     if (box == nullptr)
         return false;
@@ -146,7 +148,7 @@ bool CLSystem3D::MeasureWalk(Box3* box, CBuildCheckpoint& task, Vec3 position, A
     if (box == nullptr)
         return false;
     CSpaceTurtle::SavedStates saved;
-    CSpaceMeasurer turtle(*box, position, frame, {m_dTurnCos, m_dTurnSin, m_dBendCos, m_dBendSin}, saved);
+    CSpaceMeasurer turtle(*box, position, frame, Angles(), saved);
     return WalkCommands(text, task, m_nCount, turtle);
 }
 
@@ -161,7 +163,6 @@ bool CLSystem3D::WriteBranches(std::string& out, CBuildCheckpoint& task, double 
 bool CLSystem3D::WriteWalk(std::string& out, CBuildCheckpoint& task, Vec3 position, Affine3 frame,
                            std::string_view text, const CBranchStyle& style) {
     CSpaceTurtle::SavedStates saved;
-    CBranchWriter turtle(out, style, position, frame, {m_dTurnCos, m_dTurnSin, m_dBendCos, m_dBendSin}, saved,
-                         m_nDepth);
+    CBranchWriter turtle(out, style, position, frame, Angles(), saved, m_nDepth);
     return WalkCommands(text, task, m_nCount, turtle);
 }

@@ -10,6 +10,8 @@
 #include "engine/lsystem_rules.h"
 #include "platform/types.h"
 
+struct CSpaceAngles;
+
 // What the writing pass puts into every branch record.
 struct CBranchStyle {
     double width = 1.0;
@@ -43,6 +45,9 @@ class CLSystem3D : public CLSystemRules {
     Affine3 StartFrame() const;
 
   private:
+    // The turn and bend angles as the branch turtles take them.
+    CSpaceAngles Angles() const;
+
     double m_dBendSin = 0.0;
     double m_dBendCos = 1.0;
 };
