@@ -4,9 +4,8 @@
 
 #include <string_view>
 
-struct FindSearch {
-    std::string path;
-};
+// A search names one entry and has nothing to continue with: the handle only has to be distinct.
+struct FindSearch {};
 
 HFIND FindFirstFileA(const char* path, WIN32_FIND_DATAA* data) {
     if (path == nullptr || data == nullptr || *path == '\0')
@@ -20,7 +19,7 @@ HFIND FindFirstFileA(const char* path, WIN32_FIND_DATAA* data) {
     if (slash != std::string_view::npos && name.size() > 1)
         name = name.substr(slash + 1);
     data->cFileName = std::string(name);
-    return new FindSearch{path};
+    return new FindSearch{};
 }
 
 BOOL FindClose(HFIND search) {
