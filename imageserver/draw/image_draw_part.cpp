@@ -26,12 +26,6 @@ double ClampCoordinate(double v) {
 
 }  // namespace
 
-CPixelTarget CImageDrawPart::Target() {
-    const CDibState& state = Dib().State();
-    return CPixelTarget(*Dib().Values(), state.Width(), state.Height(), state.Rows(), state.Stride(),
-                        state.BitCount());
-}
-
 HRESULT CImageDrawPart::Fill(COLORREF clr) {
     IImageValues* values = Dib().Values();
     int value = 0;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "imageserver/core/orv_interface.h"
-#include "imageserver/draw/pixel_target.h"
 #include "imageserver/interfaces/i_image_draw.h"
 
 class CImageDrawPart : public COrvInterface<IImageDraw> {
@@ -24,8 +23,4 @@ class CImageDrawPart : public COrvInterface<IImageDraw> {
   protected:
     CImageDrawPart() = default;
     ~CImageDrawPart() = default;
-
-  private:
-    // The held image as lines see it: size, pixel access and stored rows.
-    CPixelTarget Target();
 };

@@ -2,6 +2,8 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
+
 namespace {
 
 // Four 24-bit values as the three little-endian words that hold their twelve bytes.
@@ -43,7 +45,15 @@ const bool kHasSsse3 = HasSsse3();
 
 void StoreRun24(BYTE* row, int xStart, const int* values, int count) {
     BYTE* out = row + 3 * static_cast<std::size_t>(xStart);
-    int k = kHasSsse3 ? StoreRun24Ssse3(out, values, count) : 0;
+    int k = 0;
+    if (kHasSsse3) {
+        // A few values one by one first, so that every sixteen-byte store lies within one cache
+        // line: value k starts at out + 3k, and 3 x 11 = 1 (mod 16).
+        const int head =
+            std::min(count, static_cast<int>(((16 - reinterpret_cast<std::uintptr_t>(out) % 16) * 11) % 16));
+        for (; k < head; ++k) StoreValueOf<24>(out, k, values[k]);
+        k += StoreRun24Ssse3(out + 3 * static_cast<std::size_t>(k), values + k, count - k);
+    }
     for (; k + 4 <= count; k += 4) PackFour24(out + 3 * static_cast<std::size_t>(k), values + k);
     for (; k < count; ++k) StoreValueOf<24>(row, xStart + k, values[k]);
 }
