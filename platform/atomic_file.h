@@ -32,8 +32,8 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes);
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode);
 
 // Whether the new file's bytes reach the disk before the rename. Without the flush a reader still never
-// sees half a file, but a power cut soon after may leave the old file, or an empty one, in its place:
-// fit only for files that can be made again, such as a rendered picture.
+// sees half a file, but a power cut soon after may leave the old file, or one whose bytes read as
+// zeros, in its place: fit only for files that can be made again, such as a rendered picture.
 enum class FileFlush { BeforeRename, None };
 
 // As above, with the file's bytes given as parts written one after the other (a header and a block
