@@ -4,6 +4,7 @@
 // template argument are for loops that decide the bit count once.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +24,11 @@ inline int LoadValueOf(const BYTE* row, int x) {
     } else if constexpr (kBitCount == 16) {
         return row[2 * ux] | (row[2 * ux + 1] << 8);
     } else if constexpr (kBitCount == 24) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::uint16_t low;  // blue and green in one load
+            std::memcpy(&low, row + 3 * ux, sizeof(low));
+            return low | (row[3 * ux + 2] << 16);
+        }
         return row[3 * ux] | (row[3 * ux + 1] << 8) | (row[3 * ux + 2] << 16);
     } else {
         static_assert(kBitCount == 32);
@@ -51,8 +57,13 @@ inline void StoreValueOf(BYTE* row, int x, int value) {
         row[2 * ux] = static_cast<BYTE>(v);
         row[2 * ux + 1] = static_cast<BYTE>(v >> 8);
     } else if constexpr (kBitCount == 24) {
-        row[3 * ux] = static_cast<BYTE>(v);
-        row[3 * ux + 1] = static_cast<BYTE>(v >> 8);
+        if constexpr (std::endian::native == std::endian::little) {
+            const auto low = static_cast<std::uint16_t>(v);  // blue and green in one store
+            std::memcpy(row + 3 * ux, &low, sizeof(low));
+        } else {
+            row[3 * ux] = static_cast<BYTE>(v);
+            row[3 * ux + 1] = static_cast<BYTE>(v >> 8);
+        }
         row[3 * ux + 2] = static_cast<BYTE>(v >> 16);
     } else {
         static_assert(kBitCount == 32);
