@@ -17,8 +17,9 @@ inline COLORREF ValueToColorOf(int value) {
     } else if constexpr (kDepth == 16) {
         return ((v >> 8) & 0xF8) | (((v >> 3) & 0xFC) << 8) | (((v << 3) & 0xF8) << 16);
     } else {
+        // 0x??RRGGBB reversed is 0xBBGGRR??: red, green and blue in COLORREF order, shifted up by one.
         static_assert(kDepth == 24 || kDepth == 32);
-        return ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
+        return __builtin_bswap32(v) >> 8;
     }
 }
 
@@ -26,15 +27,16 @@ inline COLORREF ValueToColorOf(int value) {
 template <int kDepth>
 inline int ColorToValueOf(COLORREF clr) {
     const int r = GetRValue(clr), g = GetGValue(clr), b = GetBValue(clr);
-    if constexpr (kDepth == 1) {
+    if constexpr (kDepth == 24 || kDepth == 32) {
+        // The same byte reversal the other way; the top byte of clr falls off.
+        return static_cast<int>(__builtin_bswap32(clr) >> 8);
+    } else if constexpr (kDepth == 1) {
         return r + g + b > 382 ? 1 : 0;
     } else if constexpr (kDepth == 15) {
         return ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
-    } else if constexpr (kDepth == 16) {
-        return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
     } else {
-        static_assert(kDepth == 24 || kDepth == 32);
-        return b | (g << 8) | (r << 16);
+        static_assert(kDepth == 16);
+        return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
     }
 }
 
