@@ -27,6 +27,17 @@ struct CImageMapping {
         const DoublePair subtrahend = __builtin_shuffle(t, edges, Lanes{2, 1});  // (left, y')
         return (minuend - subtrahend) * scale;
     }
+    // ToImageExactPair of two points p and q at once: x holds both exact x coordinates, y both y
+    // coordinates. Every lane goes through the same operations as in ToImageExactPair.
+    void ToImageExactTwo(DoublePair p, DoublePair q, DoublePair& x, DoublePair& y) const {
+        using Lanes = long long __attribute__((vector_size(16)));
+        const DoublePair px = __builtin_shuffle(p, q, Lanes{0, 2});
+        const DoublePair py = __builtin_shuffle(p, q, Lanes{1, 3});
+        const DoublePair tx = px * transform.m00 + py * transform.m10 + transform.m20;
+        const DoublePair ty = px * transform.m01 + py * transform.m11 + transform.m21;
+        x = (tx - left) * scale;
+        y = (top - ty) * scale;
+    }
     Vec2 ToImageExact(const Vec2& p) const { return std::bit_cast<Vec2>(ToImageExactPair(p)); }
     // The nearest pixel: floor of each exact coordinate + 0.5, clamped to the 32-bit range (a value
     // that is not a number gives the lowest one, far outside any image).
@@ -50,17 +61,28 @@ inline LONG RoundToPixel(double v) {
     return ClampToLong(std::floor(v + 0.5), -2147483647 - 1);
 }
 
-// RoundToPixel of both coordinates, and whether both are finite numbers. Inside the 32-bit range
-// (finite, then) one truncating conversion of the pair, corrected by one where it rounded up, gives
-// the same numbers as the floor.
+using LaneMask = decltype(DoublePair{} < DoublePair{});  // all ones where a comparison holds
+
+// Where both values lie inside the 32-bit range (finite, then).
+inline LaneMask InsideLongRange(DoublePair t) {
+    return (t > -2147483648.0) & (t < 2147483647.0);
+}
+
+// The floor of two values inside the 32-bit range: one truncating conversion, corrected by one
+// where it rounded up, gives the same numbers as the floor.
+inline IntPair FloorInside(DoublePair t) {
+    using Halves = std::int32_t __attribute__((vector_size(16)));
+    const IntPair truncated = __builtin_convertvector(t, IntPair);
+    const Halves roundedUp = (Halves)(t < __builtin_convertvector(truncated, DoublePair));
+    return truncated + __builtin_shufflevector(roundedUp, roundedUp, 0, 2);  // -1 where it went up
+}
+
+// RoundToPixel of both coordinates, and whether both are finite numbers.
 inline bool RoundToPixelPairFinite(DoublePair exact, IntPair& pixel) {
-    using Mask = long long __attribute__((vector_size(16)));
     const DoublePair t = exact + 0.5;
-    const Mask inside = (t > -2147483648.0) & (t < 2147483647.0);
+    const LaneMask inside = InsideLongRange(t);
     if (inside[0] && inside[1]) {
-        const IntPair truncated = __builtin_convertvector(t, IntPair);
-        const Mask roundedUp = t < __builtin_convertvector(truncated, DoublePair);
-        pixel = truncated + __builtin_convertvector(roundedUp, IntPair);  // -1 where truncation went up
+        pixel = FloorInside(t);
         return true;
     }
     pixel = IntPair{RoundToPixel(exact[0]), RoundToPixel(exact[1])};

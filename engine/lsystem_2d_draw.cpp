@@ -1,8 +1,9 @@
 // The drawing turtle: the plane turtle's walk, with a line into the image for every F move.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
+#include <cstring>
 #include <vector>
 
 #include "engine/branch_width.h"
@@ -40,6 +41,7 @@ template <bool kAntialiased>
 class CPlaneDrawer : public CPlaneTurtle {
   public:
     static constexpr std::size_t kPlanAhead = 256;
+    static constexpr std::size_t kPairsFrom = 16;  // moves in a plan from which points go in pairs
     using OuterDraws = std::vector<IImageDraw*>;
 
     CPlaneDrawer(IImage* image, const CImageMapping& mapping, const CLineStyle& style, Vec2 position,
@@ -82,13 +84,16 @@ class CPlaneDrawer : public CPlaneTurtle {
     }
 
     void Commit(std::size_t k) {
-        if (!m_hasLine[k])
+        const std::size_t end = m_lineEnd[k];
+        if (!m_drawable[end])
             return;
-        const Line& l = m_lines[k];
-        if constexpr (kAntialiased)
-            m_draw->DrawLineAA(l.a.x, l.a.y, l.b.x, l.b.y, m_lineWidth, m_style.colour);
-        else
-            m_draw->DrawLine(l.a.x, l.a.y, l.b.x, l.b.y, m_pixelWidth, m_style.colour);
+        if constexpr (kAntialiased) {
+            const Vec2 a = std::bit_cast<Vec2>(m_exact[end - 1]), b = std::bit_cast<Vec2>(m_exact[end]);
+            m_draw->DrawLineAA(a.x, a.y, b.x, b.y, m_lineWidth, m_style.colour);
+        } else {
+            const POINT a = std::bit_cast<POINT>(m_pixels[end - 1]), b = std::bit_cast<POINT>(m_pixels[end]);
+            m_draw->DrawLine(a.x, a.y, b.x, b.y, m_pixelWidth, m_style.colour);
+        }
     }
 
     void StopAfter(std::size_t) {}
@@ -111,65 +116,100 @@ class CPlaneDrawer : public CPlaneTurtle {
     }
 
   private:
-    struct ExactLine {
-        Vec2 a;
-        Vec2 b;
-    };
-    struct PixelLine {
-        POINT a;
-        POINT b;
-    };
-    using Line = std::conditional_t<kAntialiased, ExactLine, PixelLine>;
-
-    // Whether a point on the image may end a line; for pixel lines also the pixel it rounds to.
-    static bool LineEnd(DoublePair exact, IntPair& pixel) {
-        if constexpr (kAntialiased)
-            return Finite(exact);
-        else
-            return RoundToPixelPairFinite(exact, pixel);
-    }
-
-    // Kept out of line, so that the loop has the registers to itself.
+    // The walk and the mapping run as two loops: the walk's one chain of additions keeps the
+    // position in a register, and the points, mapped apart from it, do not wait on each other.
+    // Point 0 is where the plan starts, then comes the end of every move in order; a line runs from
+    // the point before its end to its end. A turn does not move, so the point before an F's end is
+    // always where that F started.
+    // Kept out of line, so that the loops have the registers to themselves.
     [[gnu::noinline]] std::size_t PlanLines(std::string_view block, bool drawing) {
         State state = m_state;
-        const CImageMapping mapping = m_mapping;
-        // The current position on the image: a line mostly starts where the previous one ended.
-        DoublePair here{};
-        IntPair herePixel{};
-        bool hereMapped = false;
-        bool hereFinite = false;
+        m_points[0] = state.position;
+        std::size_t moves = 0;
         std::size_t k = 0;
         for (; k < block.size(); ++k) {
-            const DoublePair start = state.position;
             const PlaneCommand command = PlaneStep(block[k], state.position, state.heading, m_cos, m_sin);
             if (command == PlaneCommand::kInvalid)
                 break;
-            m_hasLine[k] = false;
-            if (command == PlaneCommand::kMove) {
-                hereMapped = false;
-            } else if (command == PlaneCommand::kLine && drawing) {
-                if (!hereMapped) {
-                    here = mapping.ToImageExactPair(std::bit_cast<Vec2>(start));
-                    hereFinite = LineEnd(here, herePixel);
-                }
-                const DoublePair a = here;
-                const IntPair aPixel = herePixel;
-                const bool startFinite = hereFinite;
-                here = mapping.ToImageExactPair(std::bit_cast<Vec2>(state.position));
-                hereMapped = true;
-                hereFinite = LineEnd(here, herePixel);  // and, for pixel lines, ToImage's pixel
-                if (startFinite && hereFinite) {
-                    if constexpr (kAntialiased)
-                        m_lines[k] = {std::bit_cast<Vec2>(a), std::bit_cast<Vec2>(here)};
-                    else
-                        m_lines[k] =
-                            std::bit_cast<PixelLine>(__builtin_shufflevector(aPixel, herePixel, 0, 1, 2, 3));
-                    m_hasLine[k] = true;
-                }
+            std::uint16_t end = 0;  // point 0 is never drawable: no line
+            if (command == PlaneCommand::kLine || command == PlaneCommand::kMove) {
+                m_points[++moves] = state.position;
+                if (command == PlaneCommand::kLine && drawing)
+                    end = static_cast<std::uint16_t>(moves);
             }
+            m_lineEnd[k] = end;
         }
         m_state = state;
+        if (drawing)
+            MapPoints(moves);
         return k;
+    }
+
+    // Maps the points onto the image; nothing that is not a finite number goes to the image, so a
+    // line is drawable when both of its ends are finite.
+    void MapPoints(std::size_t moves) {
+        m_points[moves + 1] = m_points[moves];  // a partner for the last pair
+        // A short plan, between brackets, is mapped point by point: the pairs' setup would outweigh it.
+        if (moves >= kPairsFrom && MapPointPairs(moves))
+            std::fill(m_drawable + 1, m_drawable + moves + 1, true);
+        else
+            MapEachPoint(moves);
+    }
+
+    // Two points at a time, without a branch; true when every point gave finite numbers inside the
+    // 32-bit range, and so the same as one point at a time. The pixels are floored in a loop of
+    // their own, once the range is known to hold every value.
+    bool MapPointPairs(std::size_t moves) {
+        const CImageMapping mapping = m_mapping;
+        // Not a number as soon as one value is not finite; the least and the largest value.
+        DoublePair poison{}, low{}, high{};
+        for (std::size_t j = 0; j <= moves; j += 2) {
+            DoublePair x, y;
+            mapping.ToImageExactTwo(m_points[j], m_points[j + 1], x, y);
+            poison += x * 0.0 + y * 0.0;
+            if constexpr (kAntialiased) {
+                m_exact[j] = __builtin_shufflevector(x, y, 0, 2);
+                m_exact[j + 1] = __builtin_shufflevector(x, y, 1, 3);
+            } else {
+                x += 0.5;
+                y += 0.5;
+                const DoublePair lower = x < y ? x : y, higher = x > y ? x : y;
+                low = lower < low ? lower : low;
+                high = higher > high ? higher : high;
+                m_exact[j] = x;  // both x + 0.5, then both y + 0.5
+                m_exact[j + 1] = y;
+            }
+        }
+        if (!(poison[0] == 0.0 && poison[1] == 0.0))
+            return false;
+        if constexpr (!kAntialiased) {
+            const LaneMask inside = InsideLongRange(low) & InsideLongRange(high);
+            if (!(inside[0] && inside[1]))
+                return false;
+            for (std::size_t j = 0; j <= moves; j += 2) {
+                const IntPair px = FloorInside(m_exact[j]), py = FloorInside(m_exact[j + 1]);
+                const auto pixels = __builtin_shufflevector(px, py, 0, 2, 1, 3);
+                std::memcpy(&m_pixels[j], &pixels, sizeof pixels);
+            }
+        }
+        return true;
+    }
+
+    void MapEachPoint(std::size_t moves) {
+        const CImageMapping mapping = m_mapping;
+        bool finiteBefore = false;
+        for (std::size_t j = 0; j <= moves; ++j) {
+            const DoublePair exact = mapping.ToImageExactPair(std::bit_cast<Vec2>(m_points[j]));
+            bool finite;
+            if constexpr (kAntialiased) {
+                m_exact[j] = exact;
+                finite = Finite(exact);
+            } else {
+                finite = RoundToPixelPairFinite(exact, m_pixels[j]);  // and ToImage's pixel
+            }
+            m_drawable[j] = finiteBefore && finite;
+            finiteBefore = finite;
+        }
     }
 
     IImage* m_image;
@@ -183,8 +223,11 @@ class CPlaneDrawer : public CPlaneTurtle {
     double m_lineWidth = 0.0;
     LONG m_pixelWidth = 0;
     bool m_widthFinite = false;
-    Line m_lines[kPlanAhead];
-    bool m_hasLine[kPlanAhead];  // whether a command of the plan draws its line
+    DoublePair m_points[kPlanAhead + 2];   // the turtle's points, and a partner for the last pair
+    DoublePair m_exact[kPlanAhead + 2];    // their exact image points, for antialiased lines
+    IntPair m_pixels[kPlanAhead + 2];      // their pixels, for lines that are not antialiased
+    bool m_drawable[kPlanAhead + 1] = {};  // whether the line ending at a point is drawn; never 0
+    std::uint16_t m_lineEnd[kPlanAhead];   // the point a command's line ends at, or 0 for none
 };
 
 }  // namespace
