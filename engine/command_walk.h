@@ -29,7 +29,18 @@
 //   void StopAfter(std::size_t k): the pass ends after the k-th command of the last plan; what the
 //       caller keeps (a box) must not hold the planned commands after it.
 //   void EnterGroup(), void LeaveGroup().
+// A turtle whose plans may hold whole groups (one with no outside effects but its checkpoints)
+// declares `static constexpr bool kPlansGroups = true` and instead takes
+//   std::size_t Plan(std::string_view text, std::size_t from, std::size_t to, std::size_t& openGroups):
+//       as above, but it walks a `[` that is not outermost and a `]` that closes a group it opened
+//       itself, and adds the groups it leaves open to `openGroups`;
+//   bool Counts(std::size_t k): whether the k-th command of the last plan is counted (a `[` is not).
 // A failure leaves the open groups entered.
+template <class Turtle>
+concept PlansGroups = requires {
+    requires Turtle::kPlansGroups;
+};
+
 template <class Turtle>
 bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& count, Turtle& turtle) {
     // Counted locally and stored on the way out, so the count need not go to memory per command.
@@ -44,7 +55,7 @@ bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& c
     const std::size_t n = text.size();
     while (i < n) {
         const char c = text[i];
-        if (c == '[') {
+        if (c == '[' && (!PlansGroups<Turtle> || openGroups == 0)) {
             if (openGroups == 0 && FindMatchingBracket('[', ']', text, i + 1) == kNoMatch)
                 return false;
             ++openGroups;
@@ -62,11 +73,20 @@ bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& c
                 return false;
             continue;
         }
-        const std::size_t planned = turtle.Plan(text, i, std::min(n, i + Turtle::kPlanAhead));
+        const std::size_t to = std::min(n, i + Turtle::kPlanAhead);
+        std::size_t planned;
+        if constexpr (PlansGroups<Turtle>)
+            planned = turtle.Plan(text, i, to, openGroups);
+        else
+            planned = turtle.Plan(text, i, to);
         if (planned == 0)
             return false;  // outside the vocabulary
         for (std::size_t k = 0; k < planned; ++k) {
             turtle.Commit(k);
+            if constexpr (PlansGroups<Turtle>) {
+                if (!turtle.Counts(k))
+                    continue;
+            }
             if (!task.Checkpoint(++counted.value)) {
                 turtle.StopAfter(k);
                 return false;

@@ -126,6 +126,7 @@ class CPlaneDrawer : public CPlaneTurtle {
         State state = m_state;
         m_points[0] = state.position;
         std::size_t moves = 0;
+        bool anyLine = false;
         std::size_t k = 0;
         for (; k < block.size(); ++k) {
             const PlaneCommand command = PlaneStep(block[k], state.position, state.heading, m_cos, m_sin);
@@ -134,13 +135,15 @@ class CPlaneDrawer : public CPlaneTurtle {
             std::uint16_t end = 0;  // point 0 is never drawable: no line
             if (command == PlaneCommand::kLine || command == PlaneCommand::kMove) {
                 m_points[++moves] = state.position;
-                if (command == PlaneCommand::kLine && drawing)
+                if (command == PlaneCommand::kLine && drawing) {
                     end = static_cast<std::uint16_t>(moves);
+                    anyLine = true;
+                }
             }
             m_lineEnd[k] = end;
         }
         m_state = state;
-        if (drawing)
+        if (anyLine)  // a plan without a line, as between brackets, maps nothing
             MapPoints(moves);
         return k;
     }

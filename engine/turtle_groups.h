@@ -25,6 +25,9 @@ class CTurtleGroups {
     }
 
   protected:
+    // For a turtle that walks groups inside its own loop.
+    SavedStates& Saved() { return m_saved; }
+
     State m_state;
 
   private:
