@@ -198,18 +198,22 @@ class CPlaneDrawer : public CPlaneTurtle {
         return true;
     }
 
+    // Maps one point onto the image; whether it may end a line (its numbers are finite).
+    bool MapPoint(const CImageMapping& mapping, std::size_t j) {
+        const DoublePair exact = mapping.ToImageExactPair(std::bit_cast<Vec2>(m_points[j]));
+        if constexpr (kAntialiased) {
+            m_exact[j] = exact;
+            return Finite(exact);
+        } else {
+            return RoundToPixelPairFinite(exact, m_pixels[j]);  // and ToImage's pixel
+        }
+    }
+
     void MapEachPoint(std::size_t moves) {
         const CImageMapping mapping = m_mapping;
         bool finiteBefore = false;
         for (std::size_t j = 0; j <= moves; ++j) {
-            const DoublePair exact = mapping.ToImageExactPair(std::bit_cast<Vec2>(m_points[j]));
-            bool finite;
-            if constexpr (kAntialiased) {
-                m_exact[j] = exact;
-                finite = Finite(exact);
-            } else {
-                finite = RoundToPixelPairFinite(exact, m_pixels[j]);  // and ToImage's pixel
-            }
+            const bool finite = MapPoint(mapping, j);
             m_drawable[j] = finiteBefore && finite;
             finiteBefore = finite;
         }
