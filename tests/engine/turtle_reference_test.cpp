@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class CLineCountingCheckpoint final : public CBuildCheckpoint {
     std::int32_t m_stop;
 };
 
+bool Finite(const Vec2& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
 // The drawing walk as a recursive call per group, every point mapped where it is needed.
 struct ReferenceDraw {
     CFakeImage& image;
@@ -55,7 +60,9 @@ struct ReferenceDraw {
                     const double w =
                         style.thinning ? BranchWidth(style.width, style.branches, depth) : style.width;
                     const Vec2 a = mapping.ToImageExact(start), b = mapping.ToImageExact(p);
-                    if (style.antialiased) {
+                    if (!(Finite(a) && Finite(b))) {
+                        // nothing that is not a finite number goes to the image
+                    } else if (style.antialiased) {
                         image.DrawLineAA(a.x, a.y, b.x, b.y, w, style.colour);
                     } else {
                         const POINT pa = mapping.ToImage(start), pb = mapping.ToImage(p);
@@ -109,6 +116,33 @@ bool SameLines(const std::vector<CRecordedLine>& a, const std::vector<CRecordedL
     return true;
 }
 
+bool SameBox(const Box2& a, const Box2& b) {
+    const double left[] = {a.minX, a.minY, a.maxX, a.maxY};
+    const double right[] = {b.minX, b.minY, b.maxX, b.maxY};
+    return std::memcmp(left, right, sizeof left) == 0;
+}
+
+// Draws the rules' commands and walks them with the reference: the same lines, checkpoints and
+// count. Returns the box the reference walk found.
+Box2 ExpectDrawsAsTheReference(CLSystem2D& rules, const CImageMapping& mapping, const CLineStyle& style,
+                               double turn) {
+    CFakeImage image;
+    CLineCountingCheckpoint task(image);
+    EXPECT_TRUE(rules.Draw(&image, task, mapping, style.width, style.colour, style.antialiased,
+                           style.thinning, style.branches));
+
+    CFakeImage expectedImage;
+    CLineCountingCheckpoint expectedTask(expectedImage);
+    ReferenceDraw reference{expectedImage, expectedTask, mapping, style, std::cos(turn), std::sin(turn)};
+    EXPECT_TRUE(reference.Walk({0, 0}, rules.StartHeading(), rules.GetCommands()));
+
+    EXPECT_TRUE(SameLines(image.lines, expectedImage.lines));
+    EXPECT_EQ(task.counts, expectedTask.counts);
+    EXPECT_EQ(task.linesAt, expectedTask.linesAt);  // every line before its own checkpoint
+    EXPECT_EQ(rules.GetCount(), reference.count);
+    return reference.box;
+}
+
 TEST(TurtleReference, DrawsTheSameLinesAndCheckpointsAsAWalkPerGroup) {
     struct Case {
         const char* name;
@@ -132,25 +166,7 @@ TEST(TurtleReference, DrawsTheSameLinesAndCheckpointsAsAWalkPerGroup) {
             const CImageMapping mapping = FitToImage(box, {640, 480});
             const CLineStyle style{6.0, 0x00AABBCC, antialiased, true, 1.7};
 
-            CFakeImage image;
-            CLineCountingCheckpoint task(image);
-            EXPECT_TRUE(rules.Draw(&image, task, mapping, style.width, style.colour, style.antialiased,
-                                   style.thinning, style.branches));
-
-            CFakeImage expectedImage;
-            CLineCountingCheckpoint expectedTask(expectedImage);
-            ReferenceDraw reference{expectedImage, expectedTask,     mapping,
-                                    style,         std::cos(c.turn), std::sin(c.turn)};
-            ASSERT_TRUE(reference.Walk({0, 0}, rules.StartHeading(), rules.GetCommands()));
-
-            EXPECT_TRUE(SameLines(image.lines, expectedImage.lines));
-            EXPECT_EQ(task.counts, expectedTask.counts);
-            EXPECT_EQ(task.linesAt, expectedTask.linesAt);  // every line before its own checkpoint
-            EXPECT_EQ(rules.GetCount(), reference.count);
-            const double measured[] = {box.minX, box.minY, box.maxX, box.maxY};
-            const double walked[] = {reference.box.minX, reference.box.minY, reference.box.maxX,
-                                     reference.box.maxY};
-            EXPECT_EQ(std::memcmp(measured, walked, sizeof measured), 0);
+            EXPECT_TRUE(SameBox(box, ExpectDrawsAsTheReference(rules, mapping, style, c.turn)));
         }
     }
 }
@@ -173,6 +189,88 @@ TEST(TurtleReference, AStopInsideALongRunEndsExactlyThere) {
         EXPECT_EQ(box.maxX, std::min(stop, 1000));
         EXPECT_NEAR(box.minY, stop > 1001 ? -(stop - 1001) : 0.0, 1e-9);
         EXPECT_EQ(measure.calls, stop);
+    }
+}
+
+// A plan of the measuring turtle walks nested groups inside it; a stop anywhere in such a plan
+// keeps the box, the checkpoints and the count of the commands up to the stop.
+TEST(TurtleReference, AMeasureStoppedAtAnyCountInsideGroupsMatchesAWalkPerGroup) {
+    struct Case {
+        const char* name;
+        const char *axiom, *newF, *newX;
+        std::uint32_t steps;
+    };
+    const Case cases[] = {
+        {"plant", "X", "FF", "F+[[X]-X]-F[-FX]+X", 4},
+        {"deep groups between runs", "FF[+F[-FF[+F]F]F[+F[F-F]]FF]F[-F[+FFF]-F]FFF[[[+F]-F]F]F", "", "", 0},
+    };
+    const double turn = kPi * 25 / 180;
+    const CImageMapping mapping;
+    const CLineStyle style;
+    CFakeImage noImage({1, 1}, false);  // the reference's lines are not looked at
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLSystem2D rules;
+        ASSERT_TRUE(rules.Init(c.axiom, c.newF, c.newX, "", "", 0.3, turn, c.steps));
+        CCountingCheckpoint unstopped;
+        Box2 whole;
+        ASSERT_TRUE(rules.Measure(&whole, unstopped));
+        const std::int32_t total = rules.GetCount();
+        for (std::int32_t stop = 1; stop <= total; ++stop) {
+            CLineCountingCheckpoint task(noImage, stop);
+            Box2 box;
+            const bool finished = rules.Measure(&box, task);
+
+            CLineCountingCheckpoint expectedTask(noImage, stop);
+            ReferenceDraw reference{noImage, expectedTask, mapping, style, std::cos(turn), std::sin(turn)};
+            const bool expectedFinished = reference.Walk({0, 0}, rules.StartHeading(), rules.GetCommands());
+
+            ASSERT_EQ(finished, expectedFinished) << "stop at " << stop;
+            ASSERT_TRUE(SameBox(box, reference.box)) << "stop at " << stop;
+            ASSERT_EQ(task.counts, expectedTask.counts) << "stop at " << stop;
+            ASSERT_EQ(rules.GetCount(), reference.count) << "stop at " << stop;
+        }
+    }
+}
+
+// Long runs map their points two at a time; when a point maps to something that is not a finite
+// number or lies outside the 32-bit pixel range, the run is mapped again point by point, and only
+// the lines with both ends finite are drawn, clamped to the range where they are not antialiased.
+TEST(TurtleReference, LongRunsMappedOutsideThePixelRangeDrawAsTheReference) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Mapping {
+        const char* name;
+        double scale, top;
+    };
+    const Mapping mappings[] = {
+        {"far outside the range", 1e300, 0.0},
+        {"leaving the range after 10 steps", 2e8, 0.0},
+        {"infinite after 1 step", 1e308, 0.0},  // and finite again on the way back
+        {"infinite scale", inf, 0.0},
+        {"scale not a number", nan, 0.0},
+        {"infinite top", 1.0, inf},
+    };
+    const std::string out(20, 'F');
+    const std::string texts[] = {
+        out + "++" + out,  // out and back, with two quarter turns
+        "FFBFFFBBFFFFFFFFBFFFFFFFF-FFFFFFFFFFFFFFBBBFFFFF",
+    };
+    const double turn = kPi / 2;
+    for (const Mapping& m : mappings) {
+        for (const std::string& text : texts) {
+            for (bool antialiased : {true, false}) {
+                SCOPED_TRACE(std::string(m.name) + " " + text + (antialiased ? " antialiased" : " plain"));
+                CLSystem2D rules;
+                ASSERT_TRUE(rules.Init(text, "", "", "", "", 0.0, turn, 0));
+                CImageMapping mapping;
+                mapping.imageWidth = mapping.imageHeight = 256;
+                mapping.scale = m.scale;
+                mapping.top = m.top;
+                ExpectDrawsAsTheReference(rules, mapping,
+                                          CLineStyle{2.0, 0x00112233, antialiased, false, 1.0}, turn);
+            }
+        }
     }
 }
 
