@@ -5,7 +5,7 @@
 #include "document/build_notification.h"
 #include "document/build_task.h"
 #include "platform/sync.h"
-#include "shell/registered_message.h"
+#include "framework/registered_message.h"
 
 namespace {
 

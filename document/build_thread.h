@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-#include "shell/window_hook.h"
+#include "framework/window_hook.h"
 
 class CBuildTask;
 class CProgressSlot;

@@ -10,7 +10,7 @@
 #include "imageserver/interfaces/i_image_draw.h"
 #include "platform/com.h"
 #include "platform/message_box.h"
-#include "shell/progress_display.h"
+#include "framework/progress_display.h"
 #include "support/formatting.h"
 #include "support/message_boxes.h"
 #include "support/shell_open.h"

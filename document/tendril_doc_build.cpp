@@ -1,7 +1,7 @@
 // The document's answers to its build's progress and completion, on the user-interface thread.
 #include "document/doc_resources.h"
 #include "document/tendril_doc.h"
-#include "shell/progress_display.h"
+#include "framework/progress_display.h"
 #include "support/formatting.h"
 #include "support/message_boxes.h"
 

@@ -26,7 +26,7 @@
 #include "imageserver/interfaces/i_image_draw.h"
 #include "platform/com.h"
 #include "platform/message_box.h"
-#include "shell/progress_display.h"
+#include "framework/progress_display.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "document/build_task.h"
-#include "tests/shell/core_app.h"
+#include "tests/framework/core_app.h"
 
 class ScriptedTask : public CBuildTask {
   public:

@@ -16,7 +16,7 @@
 #include "imageserver/interfaces/i_image.h"
 #include "platform/com.h"
 #include "platform/message_box.h"
-#include "shell/progress_display.h"
+#include "framework/progress_display.h"
 #include "tests/document/build/build_task_fixture.h"
 #include "tests/document/image_server.h"
 

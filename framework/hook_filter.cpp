@@ -1,6 +1,6 @@
-#include "shell/hook_filter.h"
+#include "framework/hook_filter.h"
 
-#include "shell/window_hook_registry.h"
+#include "framework/window_hook_registry.h"
 
 CHookFilter::CHookFilter(CWindowHookRegistry& registry, QObject* window)
     : m_registry(registry), m_window(window) {

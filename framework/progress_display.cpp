@@ -1,4 +1,4 @@
-#include "shell/progress_display.h"
+#include "framework/progress_display.h"
 
 bool CProgressDisplay::BeginPhase(const std::string& text, std::uint32_t total, std::int32_t barSteps) {
     m_strText = text;

@@ -1,6 +1,6 @@
-#include "shell/window_hook.h"
+#include "framework/window_hook.h"
 
-#include "shell/window_hook_registry.h"
+#include "framework/window_hook_registry.h"
 
 CWindowHook::~CWindowHook() {
     UnhookWindow();

@@ -1,4 +1,4 @@
-#include "shell/window_hook.h"
+#include "framework/window_hook.h"
 
 #include <QEvent>
 #include <QObject>
@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/window_hook_registry.h"
-#include "tests/shell/core_app.h"
+#include "framework/window_hook_registry.h"
+#include "tests/framework/core_app.h"
 
 namespace {
 

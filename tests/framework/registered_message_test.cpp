@@ -1,4 +1,4 @@
-#include "shell/registered_message.h"
+#include "framework/registered_message.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "shell/window_hook_registry.h"
+#include "framework/window_hook_registry.h"
 
-#include "shell/hook_filter.h"
-#include "shell/window_hook.h"
+#include "framework/hook_filter.h"
+#include "framework/window_hook.h"
 
 CWindowHookRegistry& CWindowHookRegistry::Instance() {
     static CWindowHookRegistry registry;

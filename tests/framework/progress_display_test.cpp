@@ -1,4 +1,4 @@
-#include "shell/progress_display.h"
+#include "framework/progress_display.h"
 
 #include <gtest/gtest.h>
 
