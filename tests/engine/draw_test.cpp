@@ -96,7 +96,7 @@ TEST(DrawTurtle, LinesThinWithEveryBracketLevel) {
     for (const CRecordedLine& line : unthinned.image.lines) EXPECT_EQ(line.width, 8.0);
 }
 
-TEST(DrawTurtle, EachWalkHoldsOneReferenceAndReleasesItOnEveryWayOut) {
+TEST(DrawTurtle, EachWalkHoldsOneReferenceReleasedOnEveryExit) {
     struct Case {
         const char* text;
         bool ok;

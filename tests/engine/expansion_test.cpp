@@ -64,7 +64,7 @@ bool Init2D(CLSystem2D& rules, const Grammar& g, std::uint32_t steps) {
     return rules.Init(g.axiom, g.newF, g.newX, g.newY, g.newB, 0.0, kPi / 2, steps);
 }
 
-TEST(Expansion, ClassicFiguresReachTheLimitExactlyAndFailOneStepLater) {
+TEST(Expansion, ClassicFiguresReachLimitExactlyAndFailOneLater) {
     struct Case {
         const Grammar& grammar;
         std::uint32_t lastSteps;

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ImageMapping, FitsTheLargerExtentInto80PercentOfTheSmallerSide) {
+TEST(ImageMapping, FitsLargerExtentInto80PercentOfSmallerSide) {
     const Box2 box{0.0, -1.0, 4.0, 1.0};  // centre (2, 0), extent 4
     const CImageMapping mapping = FitToImage(box, {400, 100});
     EXPECT_DOUBLE_EQ(mapping.scale, 20.0);  // 100 / 4 · 0.8

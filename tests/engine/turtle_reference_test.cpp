@@ -143,7 +143,7 @@ Box2 ExpectDrawsAsTheReference(CLSystem2D& rules, const CImageMapping& mapping, 
     return reference.box;
 }
 
-TEST(TurtleReference, DrawsTheSameLinesAndCheckpointsAsAWalkPerGroup) {
+TEST(TurtleReference, DrawsSameLinesAndCheckpointsAsGroupWalk) {
     struct Case {
         const char* name;
         const char *axiom, *newF, *newX, *newB;
@@ -194,7 +194,7 @@ TEST(TurtleReference, AStopInsideALongRunEndsExactlyThere) {
 
 // A plan of the measuring turtle walks nested groups inside it; a stop anywhere in such a plan
 // keeps the box, the checkpoints and the count of the commands up to the stop.
-TEST(TurtleReference, AMeasureStoppedAtAnyCountInsideGroupsMatchesAWalkPerGroup) {
+TEST(TurtleReference, MeasureStoppedInsideGroupsMatchesGroupWalk) {
     struct Case {
         const char* name;
         const char *axiom, *newF, *newX;
@@ -236,7 +236,7 @@ TEST(TurtleReference, AMeasureStoppedAtAnyCountInsideGroupsMatchesAWalkPerGroup)
 // Long runs map their points two at a time; when a point maps to something that is not a finite
 // number or lies outside the 32-bit pixel range, the run is mapped again point by point, and only
 // the lines with both ends finite are drawn, clamped to the range where they are not antialiased.
-TEST(TurtleReference, LongRunsMappedOutsideThePixelRangeDrawAsTheReference) {
+TEST(TurtleReference, RunsMappedOutsidePixelRangeDrawAsReference) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Mapping {

@@ -19,7 +19,7 @@ class RecordingDisplay : public CProgressDisplay {
     }
 };
 
-TEST(ProgressDisplayTest, ThirtyTwoStepBarChangesExactlyWhenTheTruncatedStepDoes) {
+TEST(ProgressDisplayTest, BarChangesWhenTruncatedStepDoes) {
     RecordingDisplay display;
     EXPECT_TRUE(display.BeginPhase("Wait, please...", 1000, 32));
     EXPECT_EQ(display.shownBarSteps, 32u);
@@ -38,7 +38,7 @@ TEST(ProgressDisplayTest, ThirtyTwoStepBarChangesExactlyWhenTheTruncatedStepDoes
     EXPECT_EQ(display.positionsShown, 1 + 32);  // BeginPhase shows the empty bar once
 }
 
-TEST(ProgressDisplayTest, LongPhaseOf3200ReportsEveryHundredCommands) {
+TEST(ProgressDisplayTest, LongPhaseReportsEveryHundredCommands) {
     RecordingDisplay display;
     display.BeginPhase("Wait, please...", 3200, 32);
     std::vector<std::uint32_t> changedAt;
@@ -72,7 +72,7 @@ TEST(ProgressDisplayTest, MinusOneBarStepsFollowsTheTotal) {
     for (std::uint32_t pos = 1; pos <= 5; ++pos) EXPECT_TRUE(display.SetPosition(pos, ""));
 }
 
-TEST(ProgressDisplayTest, NewTextCountsAsAChangeEvenWhenTheBarStays) {
+TEST(ProgressDisplayTest, NewTextIsAChangeEvenWhenBarStays) {
     RecordingDisplay display;
     display.BeginPhase("first", 1000, 32);
     EXPECT_TRUE(display.SetPosition(1, "second"));

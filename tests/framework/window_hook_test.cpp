@@ -57,7 +57,7 @@ class WindowHookTest : public ::testing::Test {
     std::vector<std::string> log;
 };
 
-TEST_F(WindowHookTest, NewestHookSeesFirstAndPassesToOlderThenToObject) {
+TEST_F(WindowHookTest, NewestHookSeesFirstThenOlderThenObject) {
     CountingObject window;
     LoggingHook older("older", log), newer("newer", log);
     EXPECT_TRUE(older.HookWindow(&window));
@@ -103,7 +103,7 @@ TEST_F(WindowHookTest, BothRemovalOrders) {
     }
 }
 
-TEST_F(WindowHookTest, HookingTwiceIsIgnoredAndUnhookingOffIsHarmless) {
+TEST_F(WindowHookTest, HookingTwiceIgnoredAndUnhookingOffHarmless) {
     CountingObject window, other;
     LoggingHook hook("hook", log);
     EXPECT_TRUE(hook.UnhookWindow());

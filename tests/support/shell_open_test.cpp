@@ -56,7 +56,7 @@ class FakeOpener : public testing::Test {
     int m_opened = 0;
 };
 
-TEST_F(FakeOpener, PassesAPathWithSpacesAndShellCharactersAsOneArgument) {
+TEST_F(FakeOpener, PassesPathWithSpacesAndShellCharsAsOneArgument) {
     const std::string path = m_folder + "/my fern; touch pwned $(touch pwned2) `id` 'q\"&|*.wrl";
     ASSERT_TRUE(testenv::WriteFile(path, "#VRML V2.0 utf8\n"));
     EXPECT_EQ(OpenAndRecord(path), std::vector<std::string>{path});
@@ -64,7 +64,7 @@ TEST_F(FakeOpener, PassesAPathWithSpacesAndShellCharactersAsOneArgument) {
     EXPECT_NE(access("pwned2", F_OK), 0);
 }
 
-TEST_F(FakeOpener, PassesAddressesUnchangedAndKeepsDashPathsFromBeingOptions) {
+TEST_F(FakeOpener, PassesAddressesAsIsAndKeepsDashPathsFromOptions) {
     const std::string mail = "mailto:dev@example.org?subject=Tendril & more";
     EXPECT_EQ(OpenAndRecord(mail), std::vector<std::string>{mail});
 

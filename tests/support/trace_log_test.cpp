@@ -81,7 +81,7 @@ TEST_F(ModuleLog, StartAndStopWriteFourRecordsWithCrLf) {
     EXPECT_EQ(MaskStamps(outputs[4]), "T        after stop \n ");
 }
 
-TEST_F(ModuleLog, MissingLogFolderIsNotCreatedAndDebuggerStillGetsRecords) {
+TEST_F(ModuleLog, MissingLogFolderNotCreatedAndDebuggerGetsRecords) {
     StartTracing(m_instance, TRACE_MODULE_LOG, "");
     TraceError(E_FAIL, "Can't %s !", "Create()");
     EXPECT_FALSE(std::filesystem::exists(LogDir()));
@@ -139,7 +139,7 @@ TEST_F(MessageBoxMode, ShowsAnErrorBoxThenWritesToTheDebugger) {
     EXPECT_NE(boxes[0].find("   tendril     boxed 7 \n "), std::string::npos);
 }
 
-TEST_F(MessageBoxMode, ABoxThatTracesAgainOrThrowsLeavesRecordsWholeAndTheCallerUnharmed) {
+TEST_F(MessageBoxMode, ReentrantOrThrowingBoxKeepsRecordsAndCaller) {
     SetTraceNames("tendril", "");
     SetTraceMode(TRACE_MESSAGEBOX);
     onShow = [] {

@@ -29,7 +29,7 @@ TEST_F(TraceRecord, ErrorAndMessageRecordsAreExact) {
               "T   liborvimage.so     Can't WriteInt(szTemplEntry, strs.GetCount()) ! \n ");
 }
 
-TEST_F(TraceRecord, CantMacrosReportTheCallAsWrittenAndPassTheResultOn) {
+TEST_F(TraceRecord, CantMacrosReportCallAsWrittenAndPassResultOn) {
     SetTraceNames("x", "");
     SetTraceMode(TRACE_DEBUGGER);
     EXPECT_EQ(CANT_HR(FailingCall()), E_FAIL);

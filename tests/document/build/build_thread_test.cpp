@@ -38,7 +38,7 @@ auto HeldUntil(std::promise<void>& release, std::int32_t result) {
     };
 }
 
-TEST_F(BuildThreadTest, FinishedBuildReportsItsResultOnceAndIsIdleByThen) {
+TEST_F(BuildThreadTest, FinishedBuildReportsResultOnceAndIsIdle) {
     task.body = [](ScriptedTask& t) {
         t.Report(-3);
         for (std::int32_t i = 1; i <= 3; ++i) t.Report(i);
@@ -115,7 +115,7 @@ TEST_F(BuildThreadTest, ProgressArrivingWhilePausedIsDropped) {
     task.Stop();
 }
 
-TEST_F(BuildThreadTest, PauseRightAfterResumeWaitsForItsOwnAcknowledgement) {
+TEST_F(BuildThreadTest, PauseAfterResumeWaitsForNewAcknowledgement) {
     task.body = ReportUntilBroken;
     ASSERT_TRUE(task.Start(&window));
     for (int i = 0; i < 200; ++i) {
@@ -128,7 +128,7 @@ TEST_F(BuildThreadTest, PauseRightAfterResumeWaitsForItsOwnAcknowledgement) {
     EXPECT_FALSE(task.IsRunning());
 }
 
-TEST_F(BuildThreadTest, PauseReturnsWhenTheWorkerEndsWithoutAnotherCheckpoint) {
+TEST_F(BuildThreadTest, PauseReturnsWhenWorkerEndsWithoutCheckpoint) {
     std::promise<void> release;
     task.body = HeldUntil(release, 0);
     ASSERT_TRUE(task.Start(&window));
@@ -148,7 +148,7 @@ TEST_F(BuildThreadTest, PauseReturnsWhenTheWorkerEndsWithoutAnotherCheckpoint) {
     EXPECT_EQ(task.results.back(), 5);
 }
 
-TEST_F(BuildThreadTest, QueuedNotificationsOfABrokenBuildNeverReachTheNextOne) {
+TEST_F(BuildThreadTest, BrokenBuildNotificationsNeverReachTheNext) {
     std::atomic<bool> firstEnded{false};
     task.body = [&](ScriptedTask& t) {
         for (std::int32_t i = 0; i < 50; ++i) t.Report(i);
@@ -222,7 +222,7 @@ TEST_F(BuildThreadTest, WorkerRunsOneNicenessStepBelowItsStarter) {
     EXPECT_EQ(worker, std::min(starter + 1, 19));
 }
 
-TEST_F(BuildThreadTest, TwoTasksOnOneWindowEachGetTheirOwnNotifications) {
+TEST_F(BuildThreadTest, TwoTasksOnOneWindowGetTheirOwnNotifications) {
     ScriptedTask other;
     task.body = [](ScriptedTask& t) { return t.Report(1) ? 11 : -1; };
     other.body = [](ScriptedTask& t) { return t.Report(2) ? 22 : -1; };

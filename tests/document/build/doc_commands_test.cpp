@@ -87,7 +87,7 @@ TEST_F(DocCommandsTest, SingleStepIsEnabledWheneverStepsIsNotZero) {
     EXPECT_FALSE(doc.OnCommand(12345));
 }
 
-TEST_F(DocCommandsTest, PauseTogglesAndBreakWhilePausedEndsTheBuildSilently) {
+TEST_F(DocCommandsTest, PauseTogglesAndBreakWhilePausedEndsSilently) {
     doc.m_strNewF = "FF";
     doc.m_nSteps = 18;
     doc.OnStartBuild();
@@ -146,7 +146,7 @@ TEST_F(DocCommandsTest, PropertiesWithoutChangeDoNothing) {
     EXPECT_NE(doc.m_nSteps, 9u);
 }
 
-TEST_F(DocCommandsTest, PropertiesChangingOnlyAntialiasingMakeANewImageAndRebuild) {
+TEST_F(DocCommandsTest, AntialiasingChangeMakesNewImageAndRebuilds) {
     const int images = imagesCreated;
     doc.SetModifiedFlag(false);
     frame.sheet = [](CPictureSettings& values) {
@@ -171,7 +171,7 @@ TEST_F(DocCommandsTest, PropertiesNewSizeGivesAnImageOfThatSize) {
     EXPECT_EQ(ImageSize(), (SIZE{64, 32}));
 }
 
-TEST_F(DocCommandsTest, ViewVrmlOpensTheSceneBesideASavedDocumentOnly) {
+TEST_F(DocCommandsTest, ViewVrmlOpensSceneOfSavedDocumentOnly) {
     doc.OnCommand(ID_VIEW_VRML);
     EXPECT_TRUE(opened.empty());
     doc.SetPathName("/pictures/fern.tdl");

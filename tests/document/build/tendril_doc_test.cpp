@@ -53,7 +53,7 @@ TEST_F(DocTest, ExpansionOverTheLimitRetriesWithOneStepFewer) {
     EXPECT_EQ(frame.progress.phases.back(), "Ready");
 }
 
-TEST_F(DocTest, SceneBuildOfAnUnsavedDocumentFailsDownToZeroStepsAndStops) {
+TEST_F(DocTest, SceneBuildOfUnsavedDocumentFailsDownToZeroSteps) {
     ASSERT_TRUE(doc.OnNewDocument());
     FinishBuilds();
     doc.m_bVrml = TRUE;
@@ -195,7 +195,7 @@ TEST_F(DocTest, LongPhaseRepaintsOnlyWhenTheBarMoves) {
     EXPECT_EQ(view.updates - before, 32);
 }
 
-TEST_F(DocTest, WithoutAFrameNothingBuildsButFailuresAreStillAnswered) {
+TEST_F(DocTest, WithoutFrameNothingBuildsButFailuresAreAnswered) {
     doc.SetFrame(nullptr);
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_FALSE(doc.m_build.IsRunning());

@@ -103,7 +103,7 @@ TEST(BuildPicture, MovesThatAllEndAboutTheOriginStillBuild) {
     EXPECT_EQ(build.image.lines.size(), 1u);
 }
 
-TEST(BuildPicture, FailsForExpansionOverTheLimitInvalidScriptsAndZeroDenominators) {
+TEST(BuildPicture, RefusesOversizeInvalidOrZeroDenominatorScripts) {
     const auto doubling = [](DWORD steps) {
         CPictureSettings s = Triangle();
         s.m_strAxiom = "F";

@@ -28,7 +28,7 @@ std::string TempFile(const std::string& name) {
     return testenv::MakeTempDir("settings") + "/" + name;
 }
 
-TEST(SettingsFile, FirstSaveOfANewDocumentListsTheKeysInReverseTableOrder) {
+TEST(SettingsFile, FirstSaveListsKeysInReverseTableOrder) {
     const std::string path = TempFile("new.tdl");
     ASSERT_TRUE(Save(path, NewDocumentValues()));
     EXPECT_EQ(testenv::ReadFile(path),
@@ -39,7 +39,7 @@ TEST(SettingsFile, FirstSaveOfANewDocumentListsTheKeysInReverseTableOrder) {
               "axiom=F++F++F\n");
 }
 
-TEST(SettingsFile, SaveUpdatesKeysWhereTheyStandAndKeepsEverythingElse) {
+TEST(SettingsFile, SaveUpdatesKeysInPlaceAndKeepsOtherLines) {
     const std::string path = TempFile("old.tdl");
     ASSERT_TRUE(testenv::WriteFile(path,
                                    "; made by hand\n[Other]\nsteps=7\n[Main]\nsteps=5\nComment=mine\n"

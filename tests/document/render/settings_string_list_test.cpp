@@ -63,7 +63,7 @@ TEST_F(StringList, WritesCountAndItemsAndReadsThemBack) {
     EXPECT_EQ(list, (CStringList{"a", "b"}));  // the count bounds the read
 }
 
-TEST_F(StringList, ReadStopsAtTheFirstMissingItemAndMatchesKeysExactly) {
+TEST_F(StringList, ReadStopsAtFirstGapAndMatchesKeysExactly) {
     CFailingStore store(100);
     store.values = {{"L", "3"}, {"L 0", "x"}, {"l 1", "case"}, {"L 2", "after gap"}};
     CStringList list;

@@ -80,7 +80,7 @@ TEST(AntialiasedLine, BlendFloorsEachChannelTowardsMinusInfinity) {
     EXPECT_EQ(grid.Writes(), writes);
 }
 
-TEST(AntialiasedLine, SteepLineScansRowsAndCoincidingEndsDrawNothing) {
+TEST(AntialiasedLine, SteepLineScansRowsAndEqualEndsDrawNothing) {
     CValueGrid steep(12, 20), transposed(20, 12), dot(8, 8);
     DrawAntialiasedLine(CPixelTarget(steep, 12, 20), 5.0, 0.0, 5.0, 10.0, 3.0, RGB(255, 255, 255));
     DrawAntialiasedLine(CPixelTarget(transposed, 20, 12), 0.0, 5.0, 10.0, 5.0, 3.0, RGB(255, 255, 255));

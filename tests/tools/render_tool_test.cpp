@@ -17,7 +17,7 @@
 #include "tests/common/test_env.h"
 #include "tests/document/image_server.h"
 #include "tests/document/render/png_pixels.h"
-#include "tests/document/render/run_process.h"
+#include "tests/tools/run_process.h"
 
 extern char** environ;
 
@@ -198,7 +198,7 @@ TEST_F(RenderTool, ASaveThatCannotWriteExitsWith2AndKeepsTheOldFile) {
     chmod(doc.c_str(), 0644);
 }
 
-TEST_F(RenderTool, APictureReplacesTheOldFileInPlaceOrFailsWithoutTouchingIt) {
+TEST_F(RenderTool, PictureReplacesOldFileOrLeavesItUntouched) {
     const std::string picture = folder + "/kept.bmp";
     ASSERT_TRUE(testenv::WriteFile(picture, "old"));
     ASSERT_EQ(chmod(picture.c_str(), 0640), 0);
@@ -221,7 +221,7 @@ TEST_F(RenderTool, APictureReplacesTheOldFileInPlaceOrFailsWithoutTouchingIt) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/kept.png"));
 }
 
-TEST_F(RenderTool, AMissingImageServerIsNamedWithTheCommandThatRegistersIt) {
+TEST_F(RenderTool, MissingServerNamesTheCommandThatRegistersIt) {
     const std::string emptyStore = testenv::MakeTempDir("no-server");
     const ProcessResult run = Render({"--new", folder + "/x.bmp"}, {{"XDG_DATA_HOME", emptyStore}});
     EXPECT_EQ(run.exitCode, 2);

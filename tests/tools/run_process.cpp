@@ -1,4 +1,4 @@
-#include "tests/document/render/run_process.h"
+#include "tests/tools/run_process.h"
 
 #include <fcntl.h>
 #include <signal.h>

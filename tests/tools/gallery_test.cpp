@@ -7,7 +7,7 @@
 #include "tests/common/test_env.h"
 #include "tests/document/image_server.h"
 #include "tests/document/render/png_pixels.h"
-#include "tests/document/render/run_process.h"
+#include "tests/tools/run_process.h"
 
 namespace {
 
