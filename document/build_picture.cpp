@@ -62,8 +62,9 @@ std::int32_t BuildRaster(const CPictureSettings& s, IImage* image, double start,
     const CImageMapping mapping = FitToImage(box, size);
     if (!BeginPhase(task, lsystem.GetLength()))
         return kBuildFailed;
-    lsystem.Draw(image, task, mapping, s.m_dLineWidth, s.m_crLine, s.m_bAntialias == 1,
-                 s.m_bWidthByBranches == 1, s.m_dBranches);
+    const CLineStyle style{s.m_dLineWidth, s.m_crLine, s.m_bAntialias == 1, s.m_bWidthByBranches == 1,
+                           s.m_dBranches};
+    lsystem.Draw(image, task, mapping, style);
     return kBuildDone;
 }
 

@@ -36,8 +36,7 @@ class CLSystem2D : public CLSystemRules {
 
     // Draws every F move as a line into the image through IImageDraw; false on the same conditions as
     // Measure. What was drawn before a failure stays.
-    bool Draw(IImage* image, CBuildCheckpoint& task, const CImageMapping& mapping, double width,
-              COLORREF colour, bool antialiased, bool thinning, double branches);
+    bool Draw(IImage* image, CBuildCheckpoint& task, const CImageMapping& mapping, const CLineStyle& style);
     bool DrawWalk(IImage* image, CBuildCheckpoint& task, const CImageMapping& mapping, Vec2 position,
                   Vec2 heading, std::string_view text, const CLineStyle& style);
 

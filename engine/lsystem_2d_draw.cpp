@@ -239,11 +239,10 @@ class CPlaneDrawer : public CPlaneTurtle {
 
 }  // namespace
 
-bool CLSystem2D::Draw(IImage* image, CBuildCheckpoint& task, const CImageMapping& mapping, double width,
-                      COLORREF colour, bool antialiased, bool thinning, double branches) {
+bool CLSystem2D::Draw(IImage* image, CBuildCheckpoint& task, const CImageMapping& mapping,
+                      const CLineStyle& style) {
     m_nDepth = 0;
     m_nCount = 0;
-    const CLineStyle style{width, colour, antialiased, thinning, branches};
     return DrawWalk(image, task, mapping, {0.0, 0.0}, StartHeading(), m_strCommands, style);
 }
 

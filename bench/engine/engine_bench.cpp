@@ -93,7 +93,7 @@ void BM_Draw(benchmark::State& state) {
     CFakeImage image({1024, 1024}, false);
     CCountOnly task;
     for (auto _ : state)
-        benchmark::DoNotOptimize(rules.Draw(&image, task, mapping, 1.0, 0xFFFFFF, antialiased, false, 2.0));
+        benchmark::DoNotOptimize(rules.Draw(&image, task, mapping, {1.0, 0xFFFFFF, antialiased, false, 2.0}));
     PerCommand(state, rules.GetLength());
 }
 
@@ -125,7 +125,7 @@ void BM_RasterPass(benchmark::State& state) {
         Box2 box;
         rules.Measure(&box, task);
         const CImageMapping mapping = FitToImage(box, {1024, 1024});
-        benchmark::DoNotOptimize(rules.Draw(&image, task, mapping, 1.0, 0xFFFFFF, antialiased, false, 2.0));
+        benchmark::DoNotOptimize(rules.Draw(&image, task, mapping, {1.0, 0xFFFFFF, antialiased, false, 2.0}));
         length = rules.GetLength();
     }
     PerCommand(state, length);

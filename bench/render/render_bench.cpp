@@ -76,7 +76,7 @@ class CPasses {
         Box2 box;
         lsystem.Measure(&box, m_task);
         const CImageMapping mapping = FitToImage(box, SIZE{kSide, kSide});
-        lsystem.Draw(m_image, m_task, mapping, 1.5, RGB(110, 70, 30), antialiased, false, 2.0);
+        lsystem.Draw(m_image, m_task, mapping, {1.5, RGB(110, 70, 30), antialiased, false, 2.0});
         return true;
     }
 

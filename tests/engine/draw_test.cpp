@@ -22,8 +22,7 @@ void Draw(DrawRun& run, const std::string& text, const CLineStyle& style, double
     CLSystem2D rules;
     ASSERT_TRUE(rules.Init(text, "", "", "", "", 0.0, turn, 0));
     CCountingCheckpoint task;
-    run.ok = rules.Draw(&run.image, task, CImageMapping{}, style.width, style.colour, style.antialiased,
-                        style.thinning, style.branches);
+    run.ok = rules.Draw(&run.image, task, CImageMapping{}, style);
     run.depth = rules.GetDepth();
 }
 
@@ -37,7 +36,7 @@ TEST(DrawTurtle, TriangleOnA256ImageLandsOnItsCorners) {
     EXPECT_DOUBLE_EQ(mapping.scale, 204.8);
 
     CFakeImage image;
-    ASSERT_TRUE(rules.Draw(&image, task, mapping, 1.0, 0x123456, false, false, 1.0));
+    ASSERT_TRUE(rules.Draw(&image, task, mapping, {1.0, 0x123456, false, false, 1.0}));
     ASSERT_EQ(image.lines.size(), 3u);
     const double corners[4][2] = {{26, 39}, {230, 39}, {128, 217}, {26, 39}};
     for (int i = 0; i < 3; ++i) {
@@ -126,8 +125,8 @@ TEST(DrawTurtle, WithoutADrawingInterfaceTheWalkStillRuns) {
     CCountingCheckpoint task;
     CFakeImage image;
     image.refuseDraw = true;
-    EXPECT_TRUE(rules.Draw(&image, task, CImageMapping{}, 1.0, 0, false, false, 1.0));
-    EXPECT_TRUE(rules.Draw(nullptr, task, CImageMapping{}, 1.0, 0, false, false, 1.0));
+    EXPECT_TRUE(rules.Draw(&image, task, CImageMapping{}, {1.0, 0, false, false, 1.0}));
+    EXPECT_TRUE(rules.Draw(nullptr, task, CImageMapping{}, {1.0, 0, false, false, 1.0}));
     EXPECT_TRUE(image.lines.empty());
     EXPECT_EQ(rules.GetCount(), 4);
 }
@@ -137,7 +136,7 @@ TEST(DrawTurtle, AStopKeepsWhatWasDrawn) {
     ASSERT_TRUE(rules.Init("FFFF", "", "", "", "", 0.0, 1.0, 0));
     CCountingCheckpoint task(2);
     CFakeImage image;
-    EXPECT_FALSE(rules.Draw(&image, task, CImageMapping{}, 1.0, 0, true, false, 1.0));
+    EXPECT_FALSE(rules.Draw(&image, task, CImageMapping{}, {1.0, 0, true, false, 1.0}));
     EXPECT_EQ(image.lines.size(), 2u);
     EXPECT_EQ(image.references, 0);
 }

@@ -128,8 +128,7 @@ Box2 ExpectDrawsAsTheReference(CLSystem2D& rules, const CImageMapping& mapping, 
                                double turn) {
     CFakeImage image;
     CLineCountingCheckpoint task(image);
-    EXPECT_TRUE(rules.Draw(&image, task, mapping, style.width, style.colour, style.antialiased,
-                           style.thinning, style.branches));
+    EXPECT_TRUE(rules.Draw(&image, task, mapping, style));
 
     CFakeImage expectedImage;
     CLineCountingCheckpoint expectedTask(expectedImage);
@@ -179,7 +178,7 @@ TEST(TurtleReference, AStopInsideALongRunEndsExactlyThere) {
         SCOPED_TRACE(stop);
         CFakeImage image;
         CLineCountingCheckpoint task(image, stop);
-        EXPECT_FALSE(rules.Draw(&image, task, CImageMapping{}, 1.0, 0, true, false, 1.0));
+        EXPECT_FALSE(rules.Draw(&image, task, CImageMapping{}, {1.0, 0, true, false, 1.0}));
         EXPECT_EQ(image.lines.size(), static_cast<std::size_t>(stop > 1000 ? stop - 1 : stop));
         EXPECT_EQ(rules.GetCount(), stop);
 
