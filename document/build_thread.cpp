@@ -4,8 +4,8 @@
 
 #include "document/build_notification.h"
 #include "document/build_task.h"
-#include "platform/sync.h"
 #include "framework/registered_message.h"
+#include "platform/sync.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ std::uint32_t NextBuildNumber() {
     return last.fetch_add(1) + 1;
 }
 
-// A new progress notification is queued at most once per interval: enough for a smooth bar, few
-// enough to cost next to nothing.
+// Counts coalesce by time: one new notification per interval at most; phases and the end keep theirs.
 constexpr auto kProgressInterval = std::chrono::milliseconds(2);
 
 }  // namespace
@@ -42,6 +41,7 @@ bool CBuildThread::Start(QObject* window) {
         {
             std::lock_guard signalGuard(m_signalLock);
             m_bWorkerEnded = false;
+            m_bPauseAck = false;  // a new worker has acknowledged nothing yet
         }
         // The worker runs one niceness step below this thread, so the window stays responsive.
         m_hThread = BeginWorkerThread([this, build] {
@@ -99,7 +99,7 @@ void CBuildThread::FlushProgress() {
 
 void CBuildThread::PostProgress(std::int32_t count) {
     if (count < 0 || !m_hot.coalesce) {
-        // The counts of the ending phase go first; then the phase start closes their notification.
+        // The last count of the ending phase goes first; then the phase start closes its notification.
         FlushProgress();
         m_hot.openSlot.reset();
         Post(m_nBuild.load(), CBuildNotification::kProgress, count);
@@ -133,8 +133,11 @@ void CBuildThread::Pause() {
         if (!m_hThread)
             return;
         std::lock_guard signalGuard(m_signalLock);
-        m_bPauseAck = false;
-        m_hot.run = false;
+        // A build paused already keeps its acknowledgement: the worker waits and will not give another.
+        if (m_hot.run) {
+            m_bPauseAck = false;
+            m_hot.run = false;
+        }
     }
     std::unique_lock signalGuard(m_signalLock);
     m_signal.wait(signalGuard, [this] { return m_bPauseAck || m_bWorkerEnded; });

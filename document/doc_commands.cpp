@@ -132,7 +132,7 @@ constexpr CommandEntry kCommands[] = {
     {ID_MORE_STEPS, &CTendrilDoc::OnMoreSteps, nullptr},
     {ID_LESS_STEPS, &CTendrilDoc::OnLessSteps, nullptr},
     {ID_SINGLE_STEP, &CTendrilDoc::OnSingleStep, &CTendrilDoc::OnUpdateSingleStep},
-    {ID_SINGLE_STEP_KEY, &CTendrilDoc::OnSingleStep, &CTendrilDoc::OnUpdateSingleStep},
+    {ID_SINGLE_STEP_KEY, &CTendrilDoc::OnSingleStep, nullptr},
     {ID_TURN_LEFT, &CTendrilDoc::OnTurnLeft, nullptr},
     {ID_TURN_RIGHT, &CTendrilDoc::OnTurnRight, nullptr},
     {ID_VIEW_VRML, &CTendrilDoc::OnViewVrml, nullptr},

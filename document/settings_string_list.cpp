@@ -14,7 +14,8 @@ std::string ItemKey(const std::string& key, std::size_t index) {
 }  // namespace
 
 bool WriteStringList(CSettingsStore& store, const std::string& key, const CStringList& list) {
-    // The trace texts name these writes as the file format's first writer spelled them.
+    // The count goes under the key itself, then the items in order under "key 0", "key 1", ...; the
+    // failure records are fixed texts of the trace log, not this code's own spelling of the calls.
     if (!store.WriteInt(key, static_cast<std::int32_t>(list.size()))) {
         ReportCantMessage("WriteInt(szTemplEntry, strs.GetCount())");
         return false;

@@ -128,6 +128,16 @@ TEST_F(BuildThreadTest, PauseAfterResumeWaitsForNewAcknowledgement) {
     EXPECT_FALSE(task.IsRunning());
 }
 
+TEST_F(BuildThreadTest, SecondPauseOfAPausedBuildReturnsAtOnce) {
+    task.body = ReportUntilBroken;
+    ASSERT_TRUE(task.Start(&window));
+    task.Pause();
+    auto second = std::async(std::launch::async, [&] { task.Pause(); });
+    const bool returned = second.wait_for(2s) == std::future_status::ready;
+    task.Stop();  // also ends a second Pause that still waits
+    EXPECT_TRUE(returned);
+}
+
 TEST_F(BuildThreadTest, PauseReturnsWhenWorkerEndsWithoutCheckpoint) {
     std::promise<void> release;
     task.body = HeldUntil(release, 0);

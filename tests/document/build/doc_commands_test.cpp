@@ -79,6 +79,10 @@ TEST_F(DocCommandsTest, SingleStepIsEnabledWheneverStepsIsNotZero) {
         RecordingCmdUI ui;
         EXPECT_TRUE(doc.OnUpdateCommand(ID_SINGLE_STEP, ui));
         EXPECT_EQ(ui.enabled, steps != 0) << steps;
+        // Its key has no rule of its own: always enabled.
+        RecordingCmdUI key;
+        EXPECT_TRUE(doc.OnUpdateCommand(ID_SINGLE_STEP_KEY, key));
+        EXPECT_TRUE(key.enabled) << steps;
     }
     RecordingCmdUI other;
     EXPECT_TRUE(doc.OnUpdateCommand(ID_MORE_STEPS, other));
