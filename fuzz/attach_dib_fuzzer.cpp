@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/server/orv_dib.h"
 #include "platform/com.h"
 
 namespace {

@@ -24,6 +24,16 @@ void ReportCantMessage(const char* call);
         return cant_result_;                 \
     }())
 
+// As CANT_HR, with the call's text given: for a report that must name the call otherwise than the
+// code now reads it.
+#define CANT_HR_AS(text, call)               \
+    ([&]() -> HRESULT {                      \
+        const HRESULT cant_result_ = (call); \
+        if (FAILED(cant_result_))            \
+            ReportCant(cant_result_, text);  \
+        return cant_result_;                 \
+    }())
+
 // Evaluates a call whose zero or false result means failure; reports it; yields it as a bool.
 #define CANT_BOOL(call)                                \
     ([&]() -> bool {                                   \

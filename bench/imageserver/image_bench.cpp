@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "imageserver/core/image_palette.h"
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/server/orv_dib.h"
 #include "imageserver/image/rle_decode.h"
 
 namespace {

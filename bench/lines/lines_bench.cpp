@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/lines/segment_file.h"
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/server/orv_dib.h"
 #include "imageserver/interfaces/orv_interfaces.h"
 
 namespace {

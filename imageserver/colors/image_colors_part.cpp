@@ -6,9 +6,9 @@
 #include <new>
 #include <vector>
 
-#include "imageserver/core/orv_dib.h"
-#include "imageserver/mask/colour_lines.h"
-#include "imageserver/mask/image_access.h"
+#include "imageserver/core/orv_object.h"
+#include "imageserver/shared/colour_lines.h"
+#include "imageserver/shared/image_access.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // CImageColorsPart: the IImageColors interface of OrvDib, colour adjustments, histograms and palette changes.
 // The object, its image state and its other interfaces are reached through Dib()
-// (imageserver/core/orv_dib.h).
+// (COrvObject).
 #pragma once
 
 #include <functional>
@@ -27,7 +27,7 @@ class CImageColorsPart : public COrvInterface<IImageColors> {
     HRESULT GetBoundsColor(RECT* rect, COLORREF clrBack) override;
 
   protected:
-    CImageColorsPart() = default;
+    explicit CImageColorsPart(COrvObject& object) : COrvInterface(object) {}
     ~CImageColorsPart() = default;
 
   private:

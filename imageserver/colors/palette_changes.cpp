@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "imageserver/colors/image_colors_part.h"
-#include "imageserver/core/orv_dib.h"
-#include "imageserver/mask/colour_lines.h"
-#include "imageserver/mask/image_access.h"
+#include "imageserver/core/orv_object.h"
+#include "imageserver/shared/colour_lines.h"
+#include "imageserver/shared/image_access.h"
 #include "support/cant.h"
 
 HRESULT CImageColorsPart::SetPaletteEntry(UINT index, COLORREF clr) {

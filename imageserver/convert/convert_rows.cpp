@@ -8,8 +8,8 @@
 
 #include "imageserver/convert/error_diffusion.h"
 #include "imageserver/convert/ordered_dither.h"
-#include "imageserver/core/orv_dib.h"
-#include "imageserver/mask/colour_lines.h"
+#include "imageserver/core/orv_object.h"
+#include "imageserver/shared/colour_lines.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ void NearestStored(const CDibState& src, const CDibState& dst, CNearestIndex& ne
 HRESULT CConvertRows::Nearest() {
     CDibState& state = target.State();
     CLookupScope lookup(state);
-    const OrvDib* srcDib = OrvDib::FromImage(srcImage);
+    const COrvObject* srcDib = COrvObject::FromImage(srcImage);
     if (srcDib != nullptr && srcDib->State().BitCount() == 24 && state.BitCount() == 8 &&
         state.Palette() != nullptr && state.Palette()->HasLookup() &&
         srcDib->State().Width() == state.Width() && srcDib->State().Height() == state.Height()) {
@@ -211,7 +211,7 @@ HRESULT CConvertRows::Diffused(int kernel) {
     try {
         CColourLines in(srcImage, src, size.cx);
         CValueLines out(target.Image(), target.Values());
-        const OrvDib* srcDib = OrvDib::FromImage(srcImage);
+        const COrvObject* srcDib = COrvObject::FromImage(srcImage);
         const CDibState* stored = srcDib != nullptr && srcDib->State().BitCount() == 24 &&
                                           srcDib->State().Width() == size.cx &&
                                           srcDib->State().Height() == size.cy

@@ -7,7 +7,7 @@
 #include "imageserver/interfaces/i_image.h"
 #include "imageserver/interfaces/i_image_values.h"
 
-class OrvDib;
+class COrvObject;
 
 // Keeps the image's nearest-colour cache for the time of one conversion.
 class CLookupScope {
@@ -28,7 +28,7 @@ class CLookupScope {
 };
 
 struct CConvertRows {
-    OrvDib& target;
+    COrvObject& target;
     IImage* srcImage;
     IImageValues* src;
     SIZE size;

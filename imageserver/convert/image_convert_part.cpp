@@ -8,9 +8,9 @@
 #include "imageserver/convert/error_diffusion.h"
 #include "imageserver/convert/histogram_palette.h"
 #include "imageserver/convert/standard_palettes.h"
-#include "imageserver/core/orv_dib.h"
-#include "imageserver/mask/colour_lines.h"
-#include "imageserver/mask/image_access.h"
+#include "imageserver/core/orv_object.h"
+#include "imageserver/shared/colour_lines.h"
+#include "imageserver/shared/image_access.h"
 #include "support/cant.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // CImageConvertPart: the IImageConvert interface of OrvDib, depth conversion with dithering, and
 // colour masks.
 // The object, its image state and its other interfaces are reached through Dib()
-// (imageserver/core/orv_dib.h).
+// (COrvObject).
 #pragma once
 
 #include "imageserver/core/orv_interface.h"
@@ -15,7 +15,7 @@ class CImageConvertPart : public COrvInterface<IImageConvert> {
     HRESULT CreateColorMask(IImage* src, COLORREF clr, RECT* bounds) override;
 
   protected:
-    CImageConvertPart() = default;
+    explicit CImageConvertPart(COrvObject& object) : COrvInterface(object) {}
     ~CImageConvertPart() = default;
 
   private:

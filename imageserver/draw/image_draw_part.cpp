@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/core/orv_object.h"
 #include "imageserver/draw/object_lines.h"
 #include "support/cant.h"
 
@@ -112,7 +112,7 @@ HRESULT CImageDrawPart::DrawLineValue(int x1, int y1, int x2, int y2, int width,
         return E_FAIL;
     if (width < 0)
         return E_INVALIDARG;
-    DrawValueLine(Dib(), Dib().State(), x1, y1, x2, y2, width, value);
+    DrawValueLine(*Dib().Values(), Dib().State(), x1, y1, x2, y2, width, value);
     return S_OK;
 }
 
@@ -123,8 +123,8 @@ HRESULT CImageDrawPart::DrawLineAA(double x1, double y1, double x2, double y2, d
         return E_INVALIDARG;
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2))
         return E_INVALIDARG;
-    DrawColorLineAA(Dib(), Dib().State(), ClampCoordinate(x1), ClampCoordinate(y1), ClampCoordinate(x2),
-                    ClampCoordinate(y2), width, clr);
+    DrawColorLineAA(*Dib().Values(), Dib().State(), ClampCoordinate(x1), ClampCoordinate(y1),
+                    ClampCoordinate(x2), ClampCoordinate(y2), width, clr);
     return S_OK;
 }
 

@@ -1,6 +1,6 @@
 // CImageDrawPart: the IImageDraw interface of OrvDib, line drawing: filling, mirroring, square-pen and
 // antialiased lines. The object, its image state and its other interfaces are reached through Dib()
-// (imageserver/core/orv_dib.h).
+// (COrvObject).
 #pragma once
 
 #include "imageserver/core/orv_interface.h"
@@ -21,6 +21,6 @@ class CImageDrawPart : public COrvInterface<IImageDraw> {
     HRESULT DrawLineAAInt(int x1, int y1, int x2, int y2, double width, COLORREF clr) override;
 
   protected:
-    CImageDrawPart() = default;
+    explicit CImageDrawPart(COrvObject& object) : COrvInterface(object) {}
     ~CImageDrawPart() = default;
 };

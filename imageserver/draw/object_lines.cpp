@@ -3,7 +3,7 @@
 #include "imageserver/draw/aa_blend_wide.h"
 #include "imageserver/draw/aa_line_scan.h"
 #include "imageserver/draw/plain_line_walks.h"
-#include "imageserver/values/depth_pixels.h"
+#include "imageserver/shared/depth_pixels.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ __attribute__((target("avx2"), flatten)) void ScanWide(const Pixels& pixels, con
 
 }  // namespace
 
-void DrawValueLine(CImageValuesPart& values, CDibState& state, int x1, int y1, int x2, int y2, int penWidth,
+void DrawValueLine(IImageValues& values, CDibState& state, int x1, int y1, int x2, int y2, int penWidth,
                    int value) {
     WithDepthPixels(values, state, [&](const auto& pixels) {
         if (penWidth == 1)
@@ -33,7 +33,7 @@ void DrawValueLine(CImageValuesPart& values, CDibState& state, int x1, int y1, i
     });
 }
 
-void DrawColorLineAA(CImageValuesPart& values, CDibState& state, double x1, double y1, double x2, double y2,
+void DrawColorLineAA(IImageValues& values, CDibState& state, double x1, double y1, double x2, double y2,
                      double w, COLORREF clr) {
     aa_line::SScanPlan plan;
     if (!aa_line::SScanPlan::Make(state.Width(), state.Height(), x1, y1, x2, y2, w, &plan))

@@ -5,12 +5,12 @@
 #pragma once
 
 #include "imageserver/core/dib_state.h"
-#include "imageserver/values/image_values_part.h"
+#include "imageserver/interfaces/i_image_values.h"
 
 // The one-pixel line (penWidth 1) or the square-pen line (penWidth >= 2); state holds an image.
-void DrawValueLine(CImageValuesPart& values, CDibState& state, int x1, int y1, int x2, int y2, int penWidth,
+void DrawValueLine(IImageValues& values, CDibState& state, int x1, int y1, int x2, int y2, int penWidth,
                    int value);
 
 // The antialiased line; w and the coordinates as DrawAntialiasedLine takes them; state holds an image.
-void DrawColorLineAA(CImageValuesPart& values, CDibState& state, double x1, double y1, double x2, double y2,
+void DrawColorLineAA(IImageValues& values, CDibState& state, double x1, double y1, double x2, double y2,
                      double w, COLORREF clr);

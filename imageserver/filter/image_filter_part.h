@@ -1,6 +1,6 @@
 // CImageFilterPart: the IImageFilter interface of OrvDib, the ten neighbourhood filters.
 // The object, its image state and its other interfaces are reached through Dib()
-// (imageserver/core/orv_dib.h).
+// (COrvObject).
 #pragma once
 
 #include "imageserver/core/orv_interface.h"
@@ -21,7 +21,7 @@ class CImageFilterPart : public COrvInterface<IImageFilter> {
     HRESULT Sharpen8() override;
 
   protected:
-    CImageFilterPart() = default;
+    explicit CImageFilterPart(COrvObject& object) : COrvInterface(object) {}
     ~CImageFilterPart() = default;
 
   private:

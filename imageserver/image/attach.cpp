@@ -1,6 +1,6 @@
 #include "imageserver/core/dib_memory.h"
-#include "imageserver/core/orv_dib.h"
 #include "imageserver/image/dib_check.h"
+#include "imageserver/image/image_part.h"
 
 HRESULT CImagePart::Attach(PIMGINFO info, BYTE* bits) {
     const CDibState& held = Dib().State();

@@ -1,7 +1,7 @@
 #include "imageserver/core/dib_memory.h"
-#include "imageserver/core/orv_dib.h"
 #include "imageserver/image/dib_check.h"
 #include "imageserver/image/dib_convert.h"
+#include "imageserver/image/image_part.h"
 
 HRESULT CImagePart::AttachDib(PIMGINFO packed) {
     if (Dib().State().Holds(packed))

@@ -1,4 +1,4 @@
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/image/image_part.h"
 #include "imageserver/image/packed_copy.h"
 
 HRESULT CImagePart::CopyFrom(IImage* src) {
@@ -6,7 +6,7 @@ HRESULT CImagePart::CopyFrom(IImage* src) {
     state.Clear();
     if (src == nullptr)
         return E_INVALIDARG;
-    OrvDib* source = OrvDib::FromImage(src);
+    COrvObject* source = COrvObject::FromImage(src);
     if (source == nullptr)
         return E_INVALIDARG;
     const CDibState& from = source->State();

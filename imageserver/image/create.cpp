@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "imageserver/core/dib_memory.h"
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/image/image_part.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/image/image_part.h"
 #include "imageserver/image/packed_copy.h"
 
 HRESULT CImagePart::Detach(PIMGINFO* info, BYTE** bits) {

@@ -1,5 +1,5 @@
 // CImagePart: the IImage interface of OrvDib, storage and exchange of the bitmap. The object, its
-// image state and its other interfaces are reached through Dib() (imageserver/core/orv_dib.h).
+// image state and its other interfaces are reached through Dib() (COrvObject).
 #pragma once
 
 #include "imageserver/core/orv_interface.h"
@@ -25,6 +25,6 @@ class CImagePart : public COrvInterface<IImage> {
     HRESULT IsCompatible(IImage* src) override;
 
   protected:
-    CImagePart() = default;
+    explicit CImagePart(COrvObject& object) : COrvInterface(object) {}
     ~CImagePart() = default;
 };

@@ -1,4 +1,4 @@
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/image/image_part.h"
 #include "platform/com.h"
 #include "support/cant.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/core/orv_object.h"
 #include "imageserver/mask/paste_transfer.h"
 #include "support/cant.h"
 

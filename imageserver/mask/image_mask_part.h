@@ -1,6 +1,6 @@
 // CImageMaskPart: the IImageMask interface of OrvDib, pasting and blending.
 // The object, its image state and its other interfaces are reached through Dib()
-// (imageserver/core/orv_dib.h).
+// (COrvObject).
 #pragma once
 
 #include "imageserver/core/orv_interface.h"
@@ -20,7 +20,7 @@ class CImageMaskPart : public COrvInterface<IImageMask> {
     HRESULT Tile(int x, int y, IImage* src) override;
 
   protected:
-    CImageMaskPart() = default;
+    explicit CImageMaskPart(COrvObject& object) : COrvInterface(object) {}
     ~CImageMaskPart() = default;
 
   private:

@@ -4,9 +4,9 @@
 #include <new>
 #include <optional>
 
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/core/orv_object.h"
 #include "imageserver/mask/blend_rows.h"
-#include "imageserver/mask/colour_lines.h"
+#include "imageserver/shared/colour_lines.h"
 #include "support/cant.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool UsesColoursOnly(PasteRule rule) {
 }
 
 // The value path: raw values move from a compatible source (masks are still read as colours).
-void MoveValues(OrvDib& target, const PasteRequest& r, const orv::PasteArea& area, IImageValues* src,
+void MoveValues(COrvObject& target, const PasteRequest& r, const orv::PasteArea& area, IImageValues* src,
                 IImageValues* mask, int keyValue) {
     IImageValues* own = target.Values();
     const int n = area.width;
@@ -56,10 +56,10 @@ void MoveValues(OrvDib& target, const PasteRequest& r, const orv::PasteArea& are
 }
 
 // The colour path: source, mask and target rows as colours, mixed, and stored as the target's values.
-void MoveColours(OrvDib& target, const PasteRequest& r, const orv::PasteArea& area, IImage* srcImage,
+void MoveColours(COrvObject& target, const PasteRequest& r, const orv::PasteArea& area, IImage* srcImage,
                  IImageValues* src, IImage* maskImage, IImageValues* mask) {
     const int n = area.width;
-    const OrvDib* srcDib = OrvDib::FromImage(srcImage);
+    const COrvObject* srcDib = COrvObject::FromImage(srcImage);
     if (r.rule == PasteRule::Blend && srcDib != nullptr && srcDib->State().BitCount() == 24 &&
         target.State().BitCount() == 24) {
         // Every channel mixes alike, so the stored bytes mix as they lie.
@@ -114,7 +114,7 @@ void MoveColours(OrvDib& target, const PasteRequest& r, const orv::PasteArea& ar
     }
 }
 
-HRESULT Transfer(OrvDib& target, const PasteRequest& r, IImage* src, IImage* mask) {
+HRESULT Transfer(COrvObject& target, const PasteRequest& r, IImage* src, IImage* mask) {
     SIZE sizeSrc{};
     HRESULT hr = src->GetSize(&sizeSrc);
     if (FAILED(hr))
@@ -154,7 +154,7 @@ HRESULT Transfer(OrvDib& target, const PasteRequest& r, IImage* src, IImage* mas
 
 }  // namespace
 
-HRESULT PasteOnto(OrvDib& target, const PasteRequest& request) {
+HRESULT PasteOnto(COrvObject& target, const PasteRequest& request) {
     if (target.State().IsEmpty())
         return IMG_E_EMPTY;
     IImage* src = request.src;

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "imageserver/mask/image_access.h"
+#include "imageserver/shared/image_access.h"
 #include "imageserver/mask/paste_geometry.h"
 
-class OrvDib;
+class COrvObject;
 
 // How each target pixel of the overlap is made.
 enum class PasteRule {
@@ -31,7 +31,7 @@ struct PasteRequest {
 // Pastes onto target: S_FALSE when nothing overlaps, IMG_E_EMPTY when the target holds no image,
 // E_OUTOFMEMORY without row buffers, else S_OK (or the failure of a source accessor that decides
 // the path). A source that is the target itself is read from a copy.
-HRESULT PasteOnto(OrvDib& target, const PasteRequest& request);
+HRESULT PasteOnto(COrvObject& target, const PasteRequest& request);
 
 // The mask at the source's size: the mask itself, or a resized copy held in scratch.
 HRESULT MaskAtSourceSize(IImage* mask, SIZE sizeSrc, COrvRef<IImage>* scratch, IImage** sized);

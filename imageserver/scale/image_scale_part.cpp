@@ -5,8 +5,8 @@
 #include <new>
 #include <vector>
 
-#include "imageserver/core/orv_dib.h"
-#include "imageserver/mask/colour_lines.h"
+#include "imageserver/core/orv_object.h"
+#include "imageserver/shared/colour_lines.h"
 #include "imageserver/scale/resize_mapping.h"
 #include "imageserver/scale/resize_stored.h"
 #include "imageserver/scale/rotate_bytes.h"
@@ -39,7 +39,7 @@ HRESULT CImageScalePart::Rotate(IImage* DibSrc, bool clockwise) {
     hr = CANT_HR(Create(clrtype, size, cPE, arrPE));
     if (FAILED(hr))
         return hr;
-    const OrvDib* srcDib = OrvDib::FromImage(DibSrc);
+    const COrvObject* srcDib = COrvObject::FromImage(DibSrc);
     if (srcDib != nullptr && CanRotateStoredPixels(srcDib->State(), Dib().State())) {
         RotateStoredPixels(srcDib->State(), Dib().State(), clockwise);
         return S_OK;
@@ -104,7 +104,7 @@ HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
     IImageValues* own = Dib().Values();
     try {
         CColourLines in(DibSrc, src.get(), sizeSrc.cx), out(Dib().Image(), own, cx);
-        const OrvDib* srcDib = OrvDib::FromImage(DibSrc);
+        const COrvObject* srcDib = COrvObject::FromImage(DibSrc);
         const bool stored = srcDib != nullptr && BothStored24(srcDib->State(), Dib().State());
         if (smooth && stored &&
             (SmoothShrinkStored(srcDib->State(), Dib().State()) ||

@@ -1,7 +1,7 @@
 // CImageScalePart: the IImageScale interface of OrvDib, quarter turns, resizing, borders, cropping,
 // enlarging and reducing.
 // The object, its image state and its other interfaces are reached through Dib()
-// (imageserver/core/orv_dib.h).
+// (COrvObject).
 #pragma once
 
 #include "imageserver/core/orv_interface.h"
@@ -21,7 +21,7 @@ class CImageScalePart : public COrvInterface<IImageScale> {
     HRESULT EnlargeBytes(IImage* src, int nScale) override;
 
   protected:
-    CImageScalePart() = default;
+    explicit CImageScalePart(COrvObject& object) : COrvInterface(object) {}
     ~CImageScalePart() = default;
 
   private:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "imageserver/core/dib_geometry.h"
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/core/orv_object.h"
 #include "imageserver/scale/image_scale_part.h"
 #include "imageserver/scale/scale_source.h"
 #include "support/cant.h"

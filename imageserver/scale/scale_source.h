@@ -2,7 +2,7 @@
 // reported and returned; the palette array is freed with the holder.
 #pragma once
 
-#include "imageserver/mask/image_access.h"
+#include "imageserver/shared/image_access.h"
 
 struct CScaleSource {
     CScaleSource() : freeEntries(arrPE) {}

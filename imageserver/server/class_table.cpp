@@ -1,6 +1,6 @@
 #include "imageserver/server/class_table.h"
 
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/server/orv_dib.h"
 #include "imageserver/ids/orv_ids.h"
 
 namespace {

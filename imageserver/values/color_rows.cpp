@@ -1,32 +1,15 @@
 #include <memory>
 #include <new>
 
-#include "imageserver/core/orv_dib.h"
-#include "imageserver/values/depth_pixels.h"
+#include "imageserver/shared/depth_pixels.h"
+#include "imageserver/values/image_values_part.h"
 #include "support/cant.h"
 
 HRESULT CImageValuesPart::GetColor(COLORREF* pClr, int x, int y) {
     CDibState& state = Dib().State();
     if (state.IsEmpty())
-        return GetColorThroughValue(pClr, x, y);
+        return GetColorThroughValue(*this, state, pClr, x, y);
     return WithDepthPixels(*this, state, [&](const auto& pixels) { return pixels.GetColor(pClr, x, y); });
-}
-
-HRESULT CImageValuesPart::GetColorThroughValue(COLORREF* pClr, int x, int y) {
-    if (pClr == nullptr)
-        return E_INVALIDARG;
-    if (Dib().State().IsEmpty())
-        return IMG_E_EMPTY;
-    int val = 0;
-    HRESULT hr = CANT_HR(GetValue(&val, x, y));
-    if (FAILED(hr))
-        return hr;
-    COLORREF clr = 0;
-    hr = CANT_HR(ColorOnValue(&clr, val));
-    if (FAILED(hr))
-        return hr;
-    *pClr = clr;
-    return S_OK;
 }
 
 HRESULT CImageValuesPart::GetColorRow(int y, COLORREF* clrs, int xStart, int xEnd) {

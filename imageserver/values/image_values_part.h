@@ -29,12 +29,8 @@ class CImageValuesPart : public COrvInterface<IImageValues> {
     HRESULT SetColorRowAll(int y, const COLORREF* clrs) override;
     HRESULT TraceContour(COLORREF clr, int* count, POINT** points) override;
 
-    // GetColor the long way, GetValue then ColorOnValue, each failure traced: the path of every
-    // request that is not a plain read of a pixel inside the image.
-    HRESULT GetColorThroughValue(COLORREF* clr, int x, int y);
-
   protected:
-    CImageValuesPart() = default;
+    explicit CImageValuesPart(COrvObject& object) : COrvInterface(object) {}
     ~CImageValuesPart() = default;
 
   private:

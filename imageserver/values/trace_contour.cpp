@@ -3,8 +3,8 @@
 #include <new>
 #include <vector>
 
-#include "imageserver/core/orv_dib.h"
 #include "imageserver/values/contour_simplify.h"
+#include "imageserver/values/image_values_part.h"
 #include "platform/com.h"
 
 namespace {

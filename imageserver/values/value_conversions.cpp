@@ -1,5 +1,5 @@
-#include "imageserver/core/orv_dib.h"
-#include "imageserver/values/value_colors.h"
+#include "imageserver/shared/value_colors.h"
+#include "imageserver/values/image_values_part.h"
 
 HRESULT CImageValuesPart::ValuesToColors(COLORREF* clrs, const int* values, int count) {
     if (clrs == nullptr || values == nullptr || count < 0)

@@ -1,6 +1,6 @@
-#include "imageserver/core/orv_dib.h"
-#include "imageserver/values/depth_pixels.h"
-#include "imageserver/values/pixel_storage.h"
+#include "imageserver/shared/depth_pixels.h"
+#include "imageserver/shared/pixel_storage.h"
+#include "imageserver/values/image_values_part.h"
 #include "support/cant.h"
 
 HRESULT CImageValuesPart::CheckRowSpan(int y, int xStart, int xEnd) const {

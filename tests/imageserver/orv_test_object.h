@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "imageserver/core/dib_memory.h"
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/server/orv_dib.h"
 #include "imageserver/interfaces/orv_interfaces.h"
 
 namespace orvtest {

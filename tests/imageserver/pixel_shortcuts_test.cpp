@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "imageserver/values/pixel_storage.h"
+#include "imageserver/shared/pixel_storage.h"
 #include "tests/imageserver/orv_test_object.h"
 
 using orvtest::NewImage;

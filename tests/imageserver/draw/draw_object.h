@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/server/orv_dib.h"
 #include "imageserver/interfaces/orv_interfaces.h"
 
 class CDrawObject {

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "imageserver/mask/colour_lines.h"
+#include "imageserver/shared/colour_lines.h"
 #include "tests/imageserver/processing/test_image.h"
 
 namespace orvtest {

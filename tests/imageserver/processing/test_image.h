@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "imageserver/interfaces/orv_interfaces.h"
-#include "imageserver/mask/image_access.h"
+#include "imageserver/shared/image_access.h"
 
 namespace orvtest {
 

@@ -1,4 +1,4 @@
-#include "imageserver/values/value_colors.h"
+#include "imageserver/shared/value_colors.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "imageserver/mask/colour_lines.h"
+#include "imageserver/shared/colour_lines.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/core/orv_object.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ CColourLines::CColourLines(IImage* image, IImageValues* values, int width)
       m_width(width),
       m_raw(static_cast<std::size_t>(width)),
       m_colours(static_cast<std::size_t>(width)) {
-    const OrvDib* dib = image != nullptr ? OrvDib::FromImage(image) : nullptr;
+    const COrvObject* dib = image != nullptr ? COrvObject::FromImage(image) : nullptr;
     if (dib != nullptr && HasByteColours(dib->State()) && dib->State().Width() >= width)
         m_direct = &dib->State();
     if (dib != nullptr && !dib->State().IsEmpty() &&
@@ -81,7 +81,7 @@ void CColourLines::Write(int y, int x0, int count, const COLORREF* colours) {
 }
 
 CValueLines::CValueLines(IImage* image, IImageValues* values) : m_values(values), m_direct(nullptr) {
-    const OrvDib* dib = image != nullptr ? OrvDib::FromImage(image) : nullptr;
+    const COrvObject* dib = image != nullptr ? COrvObject::FromImage(image) : nullptr;
     if (dib != nullptr && !dib->State().IsEmpty()) {
         const int bits = dib->State().BitCount();
         if (bits == 8 || bits == 16 || bits == 24 || bits == 32)

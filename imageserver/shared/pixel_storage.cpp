@@ -1,4 +1,4 @@
-#include "imageserver/values/pixel_storage.h"
+#include "imageserver/shared/pixel_storage.h"
 
 #include <immintrin.h>
 

@@ -1,6 +1,6 @@
-#include "imageserver/mask/image_access.h"
+#include "imageserver/shared/image_access.h"
 
-#include "imageserver/core/orv_dib.h"
+#include "imageserver/core/orv_object.h"
 
 HRESULT QueryValues(IImage* image, COrvRef<IImageValues>* values) {
     return image->QueryInterface(IID_IImageValues, values->out());
@@ -20,7 +20,7 @@ HRESULT SourceApartFromTarget(IImage* target, IImage*& src, COrvRef<IImage>* cop
 
 HRESULT CreateScratchImage(COrvRef<IImage>* image) {
     IUnknown* object = nullptr;
-    HRESULT hr = OrvDib::CreateObject(nullptr, &object);
+    HRESULT hr = COrvObject::CreateObject(nullptr, &object);
     if (FAILED(hr))
         return hr;
     hr = object->QueryInterface(IID_IImage, image->out());

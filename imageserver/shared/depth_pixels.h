@@ -9,9 +9,13 @@
 #include <cstdint>
 
 #include "imageserver/core/dib_state.h"
-#include "imageserver/values/image_values_part.h"
-#include "imageserver/values/pixel_storage.h"
-#include "imageserver/values/value_colors.h"
+#include "imageserver/interfaces/i_image_values.h"
+#include "imageserver/shared/pixel_storage.h"
+#include "imageserver/shared/value_colors.h"
+
+// GetColor the long way, GetValue then ColorOnValue through the object's IImageValues, each failure
+// traced: the path of every request that is not a plain read of a pixel inside the image.
+HRESULT GetColorThroughValue(IImageValues& values, const CDibState& state, COLORREF* clr, int x, int y);
 
 template <int kDepth>
 class TDepthPixels {
@@ -19,7 +23,7 @@ class TDepthPixels {
     static constexpr int kBitCount = kDepth == 15 ? 16 : kDepth;
 
     // state must hold an image of depth kDepth; part is the object's IImageValues.
-    TDepthPixels(CImageValuesPart& part, CDibState& state)
+    TDepthPixels(IImageValues& part, CDibState& state)
         : m_part(part),
           m_state(state),
           m_width(static_cast<std::uint32_t>(state.Width())),
@@ -77,13 +81,13 @@ class TDepthPixels {
     };
     [[gnu::cold, gnu::noinline]] SColorResult ColorTheLongWay(int x, int y) const {
         SColorResult r{S_OK, 0};
-        r.hr = m_part.GetColorThroughValue(&r.clr, x, y);
+        r.hr = GetColorThroughValue(m_part, m_state, &r.clr, x, y);
         return r;
     }
     // Like GetColorThroughValue, the colour is written only when the call succeeds.
     HRESULT GetColorTheLongWay(COLORREF* clr, int x, int y) const {
         if (clr == nullptr)
-            return m_part.GetColorThroughValue(nullptr, x, y);
+            return GetColorThroughValue(m_part, m_state, nullptr, x, y);
         const SColorResult r = ColorTheLongWay(x, y);
         if (SUCCEEDED(r.hr))
             *clr = r.clr;
@@ -96,7 +100,7 @@ class TDepthPixels {
     // Picture line y (0 at the top); rows are stored bottom-up.
     BYTE* Line(int y) const { return m_topLine - m_stride * static_cast<std::size_t>(y); }
 
-    CImageValuesPart& m_part;
+    IImageValues& m_part;
     CDibState& m_state;
     std::uint32_t m_width, m_height;
     std::size_t m_stride;
@@ -106,7 +110,7 @@ class TDepthPixels {
 // Calls f with the TDepthPixels of the image's depth and returns its result; state must hold an
 // image.
 template <class F>
-decltype(auto) WithDepthPixels(CImageValuesPart& part, CDibState& state, F&& f) {
+decltype(auto) WithDepthPixels(IImageValues& part, CDibState& state, F&& f) {
     switch (state.Depth()) {
         case 1:
             return f(TDepthPixels<1>(part, state));
