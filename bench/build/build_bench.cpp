@@ -204,11 +204,14 @@ BENCHMARK(MillionCheckpoints)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DirectBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ThreadedBuild)->ArgName("coalesce")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The image server goes into a private store, never the user's.
+// The image server goes into a private store, never the user's; the store's folder is removed at exit.
+std::string g_storeFolder;
+
 bool RegisterServerPrivately() {
     char pattern[] = "/tmp/tendril-bench-XXXXXX";
     if (!mkdtemp(pattern))
         return false;
+    g_storeFolder = pattern;
     setenv("XDG_DATA_HOME", pattern, 1);
     setenv("XDG_CONFIG_HOME", pattern, 1);
     void* module = dlopen(ORVIMAGE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
@@ -219,7 +222,15 @@ bool RegisterServerPrivately() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!RegisterServerPrivately())
+    const bool registered = RegisterServerPrivately();
+    struct CRemoveStore {
+        ~CRemoveStore() {
+            std::error_code ignored;
+            if (!g_storeFolder.empty())
+                std::filesystem::remove_all(g_storeFolder, ignored);
+        }
+    } removeStore;
+    if (!registered)
         return 2;
     QCoreApplication app(argc, argv);
     CoInitialize(nullptr);

@@ -57,3 +57,5 @@ for (const f of figures) {
         ` ${((our.ms * 1e6) / length).toFixed(3).padStart(8)} ${peer.toFixed(2).padStart(11)}` +
         ` ${((peer * 1e6) / length).toFixed(1).padStart(8)} ${(peer / our.ms).toFixed(0).padStart(13)}`);
 }
+console.log('How the peer differs: lindenmayer rewrites into a JavaScript string one production at a time,\n' +
+    'in a JIT-compiled language; ours writes one byte per command into a block sized before the expansion.');

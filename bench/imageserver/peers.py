@@ -67,7 +67,10 @@ def main():
     bench = sys.argv[1] if len(sys.argv) > 1 else "build/bin/orvimage_bench"
     mine = ours(bench)
     for name, peer in (("BM_DecodeRle8", pillow_rle8()), ("BM_NearestIndexLookup", pillow_nearest())):
-        print(f"{name}: orvimage {mine[name]:.3f} ms, Pillow {peer:.3f} ms, ratio {peer / mine[name]:.2f}")
+        print(f"{name}: orvimage {mine[name]:.3f} ms, Pillow {peer:.3f} ms, ratio {peer / mine[name]:.2f}"
+              f" (ours {mine[name] / peer:.2f} x the peer's time)")
+    print("How the peer differs: Pillow decodes the RLE8 stream into its own 8-bit image and parses the\n"
+          "file's headers first; both map colours through a nearest-entry cache built for the call.")
 
 
 if __name__ == "__main__":

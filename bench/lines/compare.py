@@ -37,6 +37,10 @@ def main():
             continue
         o, c = opencv.get(name), cairo.get(name)
         print(f"{name:18} {ms:9.1f} {o:10.1f} {o / ms:12.2f} {c:9.1f} {c / ms:11.2f}")
+    print("How the peers differ: OpenCV's wide lines have round caps where ours are drawn with a square\n"
+          "pen, and its time is that of polylines less the same call on segments wholly outside the image\n"
+          "(its conversion of the list and its clipping). cairo strokes with butt caps, computes exact\n"
+          "area coverage when antialiasing and writes 32-bit pixels; ours writes 24-bit pixels.")
 
 
 if __name__ == "__main__":

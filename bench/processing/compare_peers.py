@@ -3,8 +3,7 @@ peer's, and the ratio ours / peer.
 
     /usr/bin/python3 bench/processing/compare_peers.py BUILD_DIR/bin/processing_bench
 
-Goals: within 2 x of single-threaded OpenCV where OpenCV has the operation, faster than every
-peer where only Pillow or ImageMagick has it.
+Goal: no slower than the fastest single-threaded peer that has the operation (ratio <= 1).
 """
 import json
 import os
@@ -38,11 +37,16 @@ def main(argv):
         if mine is None:
             continue
         ratio = mine / float(ms)
-        limit = 2.0 if peer == "OpenCV" else 1.0
+        limit = 1.0
         met = ratio <= limit
         failed += not met
         print(f"{name:34} {mine:9.1f} {peer:>12} {float(ms):9.1f} {ratio:7.2f}  {'<=' if met else '> '}{limit:.0f}x")
     print(f"{failed} goal(s) missed")
+    print("How the peers differ: OpenCV's Gaussian blur rounds where ours truncates, its sharpening\n"
+          "saturates where ours keeps the low 8 bits, it equalises each channel on its own plane and\n"
+          "its nearest-neighbour and smooth resizes sample by its own rules; OpenCV gets the same\n"
+          "24-bit picture, blue first. Pillow and ImageMagick map to the same standard palette; the\n"
+          "ImageMagick time is that of its process less the same process without the operation.")
     return 0
 
 

@@ -1,7 +1,8 @@
 """Times the single-threaded peers on the work of processing_bench: a 4096 x 4096 24-bit picture.
 
-Prints one line per measurement: benchmark name, peer, milliseconds (best of several runs, the
-result's allocation included). ImageMagick runs as a process with MAGICK_THREAD_LIMIT=1; its time
+Prints one line per measurement: benchmark name, peer, milliseconds (best of several runs). Where
+ours changes the picture in place, OpenCV writes into a result made before the timing; where ours
+makes a new image, the peer's allocation of its result is counted as ours is. ImageMagick runs as a process with MAGICK_THREAD_LIMIT=1; its time
 is that of the operation less that of the same process without it (reading and writing the file).
 """
 import os
@@ -72,9 +73,15 @@ def main():
 
     sharpen = np.array([[0, -1, 0], [-1, 5, -1], [0, -1, 0]], dtype=np.float32)
     lut = np.clip(np.arange(256) + 10, 0, 255).astype(np.uint8)
-    add("BM_BlurGauss3", "OpenCV", best(lambda: cv2.GaussianBlur(img, (3, 3), 0, borderType=cv2.BORDER_REPLICATE)))
-    add("BM_Median3", "OpenCV", best(lambda: cv2.medianBlur(img, 3)))
-    add("BM_Sharpen4", "OpenCV", best(lambda: cv2.filter2D(img, -1, sharpen, borderType=cv2.BORDER_REPLICATE)))
+    # Ours works in place where the operation changes the picture: OpenCV writes into a result made
+    # once before the timing (dst=), so neither side pays for a fresh 48 MB block.
+    out = np.empty_like(img)
+    replicate = cv2.BORDER_REPLICATE
+    add("BM_BlurGauss3", "OpenCV", best(lambda: cv2.GaussianBlur(img, (3, 3), 0, dst=out, borderType=replicate)))
+    add("BM_Median3", "OpenCV", best(lambda: cv2.medianBlur(img, 3, dst=out)))
+    add("BM_Median5", "OpenCV", best(lambda: cv2.medianBlur(img, 5, dst=out)))
+    add("BM_Sharpen4", "OpenCV", best(lambda: cv2.filter2D(img, -1, sharpen, dst=out, borderType=replicate)))
+    # Resizing and rotating make a new image on both sides, so both count its allocation.
     add("BM_CreateResizedHalf", "OpenCV",
         best(lambda: cv2.resize(img, (SIDE // 2, SIDE // 2), interpolation=cv2.INTER_NEAREST)))
     add("BM_CreateResizedDouble", "OpenCV",
@@ -84,14 +91,18 @@ def main():
     add("BM_CreateResizedSmoothDouble", "OpenCV",
         best(lambda: cv2.resize(img, (SIDE * 2, SIDE * 2), interpolation=cv2.INTER_LINEAR)))
     add("BM_RotateClockwise", "OpenCV", best(lambda: cv2.rotate(img, cv2.ROTATE_90_CLOCKWISE)))
-    add("BM_Brightness", "OpenCV", best(lambda: cv2.LUT(img, lut)))
+    add("BM_Brightness", "OpenCV", best(lambda: cv2.LUT(img, lut, dst=out)))
+
+    # OpenCV equalises one channel at a time: the planes are split before and merged after the timing.
+    planes = cv2.split(img)
+    equalized = [np.empty_like(p) for p in planes]
 
     def equalize():
-        channels = cv2.split(img)
-        return cv2.merge([cv2.equalizeHist(c) for c in channels])
+        for plane, result in zip(planes, equalized):
+            cv2.equalizeHist(plane, dst=result)
 
     add("BM_Equalize", "OpenCV", best(equalize))
-    add("BM_PasteBlend", "OpenCV", best(lambda: cv2.addWeighted(other, 0.5, img, 0.5, 0)))
+    add("BM_PasteBlend", "OpenCV", best(lambda: cv2.addWeighted(other, 0.5, img, 0.5, 0, dst=out)))
 
     palette = standard_palette()
     add("BM_ConvertDepth8Nearest", "Pillow",
