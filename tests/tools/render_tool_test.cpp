@@ -96,6 +96,29 @@ TEST_F(RenderTool, DrawsTheSameTriangleIntoBmpAndPng) {
     EXPECT_EQ(bmp.At(20, 15), (std::array<std::uint8_t, 3>{0, 255, 0}));  // the inside stays empty
 }
 
+// A file manager's thumbnailer: the picture fitted into N x N, written as PNG to a name of its own,
+// the document's scene switched off so that nothing is written beside it.
+TEST_F(RenderTool, ThumbnailsFitThePictureIntoASquareWrittenWhereAsked) {
+    const std::string triangle = "[Main]\nsteps=0\nLine Color=255\nAntialiasing=0\n";
+    const std::string doc = Document("wide.tdl", triangle + "Image Width=40\nImage Height=30\n");
+    const std::string sized = Document("sized.tdl", triangle + "Image Width=64\nImage Height=48\n");
+    const std::string tall = Document("tall.tdl", triangle + "Image Width=10\nImage Height=300\nVRML=1\n");
+    const std::string thumbnail = folder + "/thumbnail-XXXXXX";
+    ASSERT_EQ(Render({"--set", "VRML=0", "--size", "64", "--format", "png", "--", doc, thumbnail}).exitCode,
+              0);
+    ASSERT_EQ(Render({sized, folder + "/sized.png"}).exitCode, 0);
+    const Pixels fitted = DecodePng(testenv::ReadFile(thumbnail));
+    EXPECT_EQ(fitted.width, 64);
+    EXPECT_EQ(fitted.height, 48);
+    EXPECT_EQ(fitted, DecodePng(testenv::ReadFile(folder + "/sized.png")));  // drawn at that size
+
+    ASSERT_EQ(Render({"--set", "VRML=0", "--size", "32", "--format", "PNG", tall, thumbnail}).exitCode, 0);
+    const Pixels narrow = DecodePng(testenv::ReadFile(thumbnail));
+    EXPECT_EQ(narrow.width, 1);
+    EXPECT_EQ(narrow.height, 32);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/tall.wrl"));
+}
+
 TEST_F(RenderTool, BadDocumentsRenderOrFailWithAOneLineReason) {
     const struct {
         const char* what;
@@ -157,6 +180,12 @@ TEST_F(RenderTool, BadArgumentsFailWithAOneLineReason) {
         {doc, folder + "/no/such/folder/x.png"},
         {"--save"},
         {"--save", folder + "/refused.tdl", doc, folder + "/x.jpg"},
+        {"--size", "0", doc, folder + "/x.png"},
+        {"--size", "64px", doc, folder + "/x.png"},
+        {"--size", "16385", doc, folder + "/x.png"},
+        {"--size"},
+        {"--format", "jpg", doc, folder + "/x.png"},
+        {"--format", "wrl", doc, folder + "/x.png"},
     };
     for (const auto& arguments : cases) {
         const ProcessResult run = Render(arguments);

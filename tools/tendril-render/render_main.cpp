@@ -16,6 +16,7 @@
 #include "document/vrml_scene.h"
 #include "platform/com.h"
 #include "support/shell_open.h"
+#include "tools/tendril-render/render_fit.h"
 #include "tools/tendril-render/render_image.h"
 #include "tools/tendril-render/render_options.h"
 #include "tools/tendril-render/render_output.h"
@@ -75,11 +76,17 @@ int Render(const RenderOptions& options) {
             return Fail(refused);
     }
     ClampOpenedSettings(settings);
+    if (options.fitSize)
+        FitIntoSquare(settings.m_nImageWidth, settings.m_nImageHeight, *options.fitSize);
 
     // Arguments that cannot be used are refused before anything is written.
     const bool scene = settings.m_bVrml != 0;
-    const PictureFormat format =
-        options.outputPath ? FormatOfOutput(*options.outputPath) : PictureFormat::None;
+    PictureFormat format = options.outputPath ? FormatOfOutput(*options.outputPath) : PictureFormat::None;
+    if (options.formatName) {
+        format = FormatNamed(*options.formatName);
+        if (format == PictureFormat::None || format == PictureFormat::Scene)
+            return Fail("--format takes bmp or png, not \"" + *options.formatName + "\"");
+    }
     if (scene && options.outputPath && format != PictureFormat::Scene) {
         return Fail("\"VRML\" is set: the scene's OUTPUT must end in .wrl, not " + *options.outputPath);
     }

@@ -1,5 +1,21 @@
 #include "tools/tendril-render/render_options.h"
 
+#include <charconv>
+
+namespace {
+
+// A whole number from 1 to kMaxFitSize, nothing else.
+std::optional<int> ParseFitSize(const std::string& text) {
+    int size = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, size);
+    if (error != std::errc() || stop != end || size < 1 || size > kMaxFitSize)
+        return std::nullopt;
+    return size;
+}
+
+}  // namespace
+
 std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>& arguments,
                                                   std::string& error) {
     RenderOptions options;
@@ -41,6 +57,21 @@ std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>
             if (!path)
                 return std::nullopt;
             options.savePath = *path;
+        } else if (argument == "--size") {
+            const std::optional<std::string> text = value();
+            if (!text)
+                return std::nullopt;
+            options.fitSize = ParseFitSize(*text);
+            if (!options.fitSize) {
+                error = "--size takes a number of pixels from 1 to " + std::to_string(kMaxFitSize) +
+                        ", not \"" + *text + "\"";
+                return std::nullopt;
+            }
+        } else if (argument == "--format") {
+            const std::optional<std::string> name = value();
+            if (!name)
+                return std::nullopt;
+            options.formatName = *name;
         } else {
             error = "unknown option " + argument + " (try --help)";
             return std::nullopt;
@@ -67,8 +98,8 @@ std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>
 }
 
 const char* RenderUsage() {
-    return "usage: tendril-render [--new] [--set KEY=VALUE]... [--save FILE.tdl] [--open] [DOCUMENT.tdl] "
-           "[OUTPUT]\n"
+    return "usage: tendril-render [--new] [--set KEY=VALUE]... [--size N] [--format NAME] [--save FILE.tdl]\n"
+           "                      [--open] [DOCUMENT.tdl] [OUTPUT]\n"
            "\n"
            "Renders the picture of a Tendril document without a window.\n"
            "\n"
@@ -76,6 +107,8 @@ const char* RenderUsage() {
            "  --new            start from the values of a new document instead (the Koch snowflake)\n"
            "  --set KEY=VALUE  change one setting, named by its key in the document file\n"
            "                   (--set steps=4 --set \"Line Color=255\")\n"
+           "  --size N         fit the picture into N x N pixels, keeping its proportions\n"
+           "  --format NAME    write OUTPUT as bmp or png whatever its name ends in\n"
            "  --save FILE.tdl  write the settings as a document file, as the program's Save does\n"
            "  --open           hand the written scene to the desktop's viewer\n"
            "  OUTPUT           FILE.bmp or FILE.png for a picture; FILE.wrl for a scene (with \"VRML\" set,\n"

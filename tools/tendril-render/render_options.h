@@ -1,5 +1,6 @@
 // The command line of tendril-render:
-//   tendril-render [--new] [--set KEY=VALUE]... [--save FILE.tdl] [--open] [DOCUMENT.tdl] [OUTPUT]
+//   tendril-render [--new] [--set KEY=VALUE]... [--size N] [--format NAME] [--save FILE.tdl] [--open]
+//                  [DOCUMENT.tdl] [OUTPUT]
 #pragma once
 
 #include <optional>
@@ -12,6 +13,8 @@ struct RenderOptions {
     std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
     std::optional<std::string> savePath;                        // --save FILE.tdl
     bool open = false;                                          // --open
+    std::optional<int> fitSize;                                 // --size N: fit the picture into N x N
+    std::optional<std::string> formatName;                      // --format NAME: OUTPUT's format
     bool help = false;                                          // --help
     std::optional<std::string> documentPath;
     std::optional<std::string> outputPath;
@@ -20,6 +23,9 @@ struct RenderOptions {
 // The options, or the one-line reason why the arguments cannot be used (in `error`).
 std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>& arguments,
                                                   std::string& error);
+
+// The largest side --size takes.
+inline constexpr int kMaxFitSize = 16384;
 
 // The text --help prints.
 const char* RenderUsage();

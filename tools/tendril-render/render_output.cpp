@@ -36,6 +36,11 @@ PictureFormat FormatOfOutput(const std::string& path) {
 
 // A rendered picture is made again by running the same command, so its file is replaced atomically but
 // not flushed to the disk first: the flush would cost more than the whole render.
+PictureFormat FormatNamed(const std::string& name) {
+    return name.empty() || name.find('.') != std::string::npos ? PictureFormat::None
+                                                               : FormatOfOutput("picture." + name);
+}
+
 bool WritePictureFile(IImage* image, const std::string& path, PictureFormat format, std::string& error) {
     PIMGINFO packed = nullptr;
     if (FAILED(image->GetPackedDib(&packed)) || packed == nullptr) {
