@@ -9,7 +9,6 @@
 
 #include "imageserver/core/orv_object.h"
 #include "imageserver/draw/object_lines.h"
-#include "support/cant.h"
 
 namespace {
 
@@ -27,9 +26,9 @@ double ClampCoordinate(double v) {
 }  // namespace
 
 HRESULT CImageDrawPart::Fill(COLORREF clr) {
-    IImageValues* values = Dib().Values();
     int value = 0;
-    const HRESULT hr = CANT_HR(values->ValueOnColor(&value, clr));
+    // Drawing traces nothing: the failed conversion (an empty image) goes back to the caller alone.
+    const HRESULT hr = Dib().Values()->ValueOnColor(&value, clr);
     if (FAILED(hr))
         return hr;
     return Dib().Draw()->FillValue(value);

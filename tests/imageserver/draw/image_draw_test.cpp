@@ -24,7 +24,8 @@ std::vector<int> AllValues(const CDrawObject& o, int width, int height) {
     return out;
 }
 
-TEST(ImageDraw, ResultCodesOnAnEmptyObject) {
+// Drawing reports nothing through the trace, not even the failures on an empty object.
+TEST(ImageDraw, ResultCodesOnAnEmptyObjectAndNoTrace) {
     CDrawObject o;
     struct SCall {
         const char* name;
@@ -44,17 +45,13 @@ TEST(ImageDraw, ResultCodesOnAnEmptyObject) {
         {"Reserved2", [](IImageDraw* d) { return d->Reserved2(1); }, S_OK},
         {"Reserved3", [](IImageDraw* d) { return d->Reserved3(1); }, S_OK},
     };
-    for (const SCall& c : calls) EXPECT_EQ(c.call(o.draw), c.expected) << c.name;
-}
-
-TEST(ImageDraw, FillReportsTheFailedConversion) {
-    CDrawObject o;
     SetTraceMode(TRACE_DEBUGGER);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(o.draw->Fill(RGB(1, 2, 3)), IMG_E_EMPTY);
-    const std::string trace = testing::internal::GetCapturedStderr();
+    for (const SCall& c : calls) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(c.call(o.draw), c.expected) << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name;
+    }
     SetTraceMode(TRACE_NONE);
-    EXPECT_NE(trace.find("Can't values->ValueOnColor(&value, clr) !"), std::string::npos) << trace;
 }
 
 TEST(ImageDraw, FillStoresTheColourOfEachDepth) {
