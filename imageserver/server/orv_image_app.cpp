@@ -30,8 +30,13 @@ COrvImageApp::~COrvImageApp() {
     StopTracing();
 }
 
+// The library carries its own copy of the component runtime: start-up initialises that copy for the
+// loading thread, and shutdown, on the thread that unloads the library, undoes it.
 HRESULT COrvImageApp::Startup() {
-    return S_OK;
+    const HRESULT hr = CoInitialize(nullptr);
+    return FAILED(hr) ? hr : S_OK;
 }
 
-void COrvImageApp::Shutdown() {}
+void COrvImageApp::Shutdown() {
+    CoUninitialize();
+}

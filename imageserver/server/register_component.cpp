@@ -31,6 +31,7 @@ HRESULT RegisterComponent(const char* szModule, const char* serverKind, REFCLSID
                           const std::string& strProgID) {
     const std::string strClsid = ClassString(clsid);
     std::string strLibid;
+    // Never taken: the one class names no type library, and this platform has none to load or register.
     if (pLibid != nullptr) {
         const std::string pathModule(szModule);
         ITypeLib* pITypeLib = nullptr;

@@ -1,8 +1,12 @@
 // The object's identity, aggregation, the class factory, DllGetClassObject and DllCanUnloadNow.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "imageserver/server/exports.h"
 #include "imageserver/server/module_counts.h"
+#include "imageserver/server/orv_image_app.h"
+#include "platform/com_init.h"
 #include "tests/imageserver/orv_test_object.h"
 
 using orvtest::Ref;
@@ -17,6 +21,15 @@ Ref<IClassFactory> Factory() {
 
 const IID* const kInterfaces[] = {&IID_IImage,       &IID_IImageDraw,  &IID_IImageConvert, &IID_IImageValues,
                                   &IID_IImageColors, &IID_IImageScale, &IID_IImageFilter,  &IID_IImageMask};
+
+// The server's objects are loaded with this program, on its main thread, which runs every test.
+TEST(ServerStartup, InitialisesTheRuntimeForTheLoadingThreadOnly) {
+    EXPECT_EQ(OrvImageApp().StartupResult(), S_OK);
+    EXPECT_TRUE(IsComInitializedOnThisThread());
+    bool otherThread = true;
+    std::thread([&otherThread] { otherThread = IsComInitializedOnThisThread(); }).join();
+    EXPECT_FALSE(otherThread);
+}
 
 TEST(Identity, EveryInterfaceReachesTheSameObject) {
     Ref<IUnknown> object;
