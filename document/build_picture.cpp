@@ -10,26 +10,10 @@
 #include "engine/lsystem_2d.h"
 #include "engine/lsystem_3d.h"
 #include "imageserver/interfaces/i_image.h"
-#include "platform/com.h"
+#include "platform/com_scope.h"
 #include "support/formatting.h"
 
 namespace {
-
-// Initialises the component runtime for the building thread and undoes it on every way out.
-class CComThreadScope {
-  public:
-    CComThreadScope() : m_initialised(SUCCEEDED(CoInitialize(nullptr))) {}
-    ~CComThreadScope() {
-        if (m_initialised)
-            CoUninitialize();
-    }
-    CComThreadScope(const CComThreadScope&) = delete;
-    CComThreadScope& operator=(const CComThreadScope&) = delete;
-    bool Initialised() const { return m_initialised; }
-
-  private:
-    bool m_initialised;
-};
 
 // pi * mul / dev; nothing for a zero denominator, which fails the build like an invalid script.
 std::optional<double> Angle(LONG mul, DWORD dev) {
@@ -112,7 +96,7 @@ std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const
                           CBuildCheckpoint& task, const ShellOpenFunction& shellOpen, bool* sceneWritten) {
     if (sceneWritten != nullptr)
         *sceneWritten = false;
-    const CComThreadScope com;
+    const CComScope com;  // the building thread uses the component runtime
     if (!com.Initialised())
         return kBuildFailed;
     const std::optional<double> start = Angle(settings.m_nAngleMul, settings.m_nAngleDev);

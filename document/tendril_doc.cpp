@@ -6,23 +6,12 @@
 #include "document/settings_ini_store.h"
 #include "document/settings_limits.h"
 #include "document/settings_table.h"
-#include "imageserver/interfaces/i_image.h"
-#include "imageserver/interfaces/i_image_draw.h"
-#include "platform/com.h"
-#include "platform/message_box.h"
 #include "framework/progress_display.h"
+#include "imageserver/interfaces/i_image.h"
+#include "platform/message_box.h"
 #include "support/formatting.h"
 #include "support/message_boxes.h"
 #include "support/shell_open.h"
-
-namespace {
-
-HRESULT CreateServerImage(IImage** image) {
-    return CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
-                            reinterpret_cast<void**>(image));
-}
-
-}  // namespace
 
 CTendrilDoc::CTendrilDoc()
     : m_build("Tendril Build", *this, &CTendrilDoc::BuildPicture, &CTendrilDoc::OnBuildProgress,
@@ -32,7 +21,7 @@ CTendrilDoc::CTendrilDoc()
 
 CTendrilDoc::~CTendrilDoc() {
     m_build.Stop();
-    ReleaseImage();
+    m_pImage.reset();
 }
 
 void CTendrilDoc::SetImageFactory(ImageFactory factory) {
@@ -76,31 +65,20 @@ bool CTendrilDoc::OnSaveDocument(const std::string& path) {
 
 void CTendrilDoc::DeleteContents() {
     m_build.Stop();
-    ReleaseImage();
+    m_pImage.reset();
     CDocumentBase::DeleteContents();
-}
-
-void CTendrilDoc::ReleaseImage() {
-    if (m_pImage)
-        m_pImage->Release();
-    m_pImage = nullptr;
 }
 
 bool CTendrilDoc::CreateFreshImage() {
     m_build.Stop();  // the worker draws into the image: never replace it under a running build
-    ReleaseImage();
-    IImage* image = nullptr;
-    if (FAILED(m_imageFactory(&image)) || !image) {
-        AfxMessageBox(LoadStdString(IDS_NO_IMAGE_SERVER).c_str(), MB_OK | MB_ICONSTOP);
-        return false;
-    }
-    if (FAILED(image->Create(24, SIZE{m_nImageWidth, m_nImageHeight}, 0, nullptr))) {
-        image->Release();
-        AfxMessageBox(LoadStdString(IDS_CANT_CREATE_IMAGE).c_str(), MB_OK | MB_ICONSTOP);
-        return false;
-    }
-    m_pImage = image;
-    return true;
+    const PictureImageStep made =
+        MakePictureImage(m_imageFactory, SIZE{m_nImageWidth, m_nImageHeight}, m_crBackground, m_pImage);
+    if (made == PictureImageStep::kDone)
+        return true;
+    const UINT message =
+        made == PictureImageStep::kCreateObject ? IDS_NO_IMAGE_SERVER : IDS_CANT_CREATE_IMAGE;
+    AfxMessageBox(LoadStdString(message).c_str(), MB_OK | MB_ICONSTOP);
+    return false;
 }
 
 bool CTendrilDoc::FindProgress(QObject*& window, CProgressDisplay*& progress) {
@@ -112,13 +90,7 @@ bool CTendrilDoc::FindProgress(QObject*& window, CProgressDisplay*& progress) {
 void CTendrilDoc::OnStartBuild() {
     if (m_build.IsRunning())
         OnBreakBuild();
-    if (m_pImage) {
-        IImageDraw* draw = nullptr;
-        if (SUCCEEDED(m_pImage->QueryInterface(IID_IImageDraw, reinterpret_cast<void**>(&draw))) && draw) {
-            draw->Fill(m_crBackground);
-            draw->Release();
-        }
-    }
+    FillPicture(m_pImage, m_crBackground);
     QObject* window = nullptr;
     CProgressDisplay* progress = nullptr;
     if (!FindProgress(window, progress))

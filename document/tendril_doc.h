@@ -10,17 +10,14 @@
 #include "document/build_picture.h"
 #include "document/doc_build_task.h"
 #include "document/document_base.h"
+#include "document/picture_image.h"
 #include "document/picture_settings.h"
 #include "platform/types.h"
 
 class CCmdUI;
 class CDocFrame;
 class CProgressDisplay;
-struct IImage;
 class QObject;
-
-// Creates an image object of the image server into *image.
-using ImageFactory = std::function<HRESULT(IImage** image)>;
 
 class CTendrilDoc : public CDocumentBase, public CPictureSettings {
   public:
@@ -68,14 +65,13 @@ class CTendrilDoc : public CDocumentBase, public CPictureSettings {
     // document does not handle the command.
     bool OnUpdateCommand(UINT id, CCmdUI& cmdUI);
 
-    IImage* m_pImage = nullptr;
+    CInterfacePtr<IImage> m_pImage;
     CDocBuildTask m_build;
 
   private:
-    // Releases the image and creates a new one of the current size; false (with a message) when
+    // Releases the image and makes a new one of the current size; false (with a message) when
     // there is none afterwards.
     bool CreateFreshImage();
-    void ReleaseImage();
     // Sets the start angle to the nearest whole unit of pi/24, moved by units.
     void TurnBy(int units);
     // The main window and its progress when both exist; false otherwise.

@@ -12,17 +12,13 @@
 #include "engine/plane_turtle.h"
 #include "imageserver/interfaces/i_image.h"
 #include "imageserver/interfaces/i_image_draw.h"
+#include "platform/interface_ptr.h"
 
 namespace {
 
-// A drawing reference for one walk, or null when the image has none.
-IImageDraw* QueryDraw(IImage* image) {
-    if (image == nullptr)
-        return nullptr;
-    void* draw = nullptr;
-    if (FAILED(image->QueryInterface(IID_IImageDraw, &draw)))
-        return nullptr;
-    return static_cast<IImageDraw*>(draw);
+// A drawing reference for one walk, or none when the image has none.
+CInterfacePtr<IImageDraw> QueryDraw(IImage* image) {
+    return QueryInterfacePtr<IImageDraw>(image, IID_IImageDraw);
 }
 
 bool Finite(double a, double b) {
@@ -42,7 +38,7 @@ class CPlaneDrawer : public CPlaneTurtle {
   public:
     static constexpr std::size_t kPlanAhead = 256;
     static constexpr std::size_t kPairsFrom = 16;  // moves in a plan from which points go in pairs
-    using OuterDraws = std::vector<IImageDraw*>;
+    using OuterDraws = std::vector<CInterfacePtr<IImageDraw>>;
 
     CPlaneDrawer(IImage* image, const CImageMapping& mapping, const CLineStyle& style, Vec2 position,
                  Vec2 heading, double turnCos, double turnSin, SavedStates& saved, OuterDraws& outerDraws,
@@ -57,12 +53,8 @@ class CPlaneDrawer : public CPlaneTurtle {
           m_outerDraws(outerDraws) {}
 
     ~CPlaneDrawer() {
-        if (m_draw != nullptr)
-            m_draw->Release();
-        for (auto it = m_outerDraws.rbegin(); it != m_outerDraws.rend(); ++it) {
-            if (*it != nullptr)
-                (*it)->Release();
-        }
+        m_draw.reset();
+        while (!m_outerDraws.empty()) m_outerDraws.pop_back();  // innermost first
     }
     CPlaneDrawer(const CPlaneDrawer&) = delete;
     CPlaneDrawer& operator=(const CPlaneDrawer&) = delete;
@@ -101,15 +93,12 @@ class CPlaneDrawer : public CPlaneTurtle {
     void EnterGroup() {
         ++m_depth;
         CPlaneTurtle::EnterGroup();
-        IImageDraw* const outer = m_draw;  // a copy, as for the saved states
-        m_outerDraws.push_back(outer);
+        m_outerDraws.push_back(std::move(m_draw));  // kept, as the saved states are
         m_draw = QueryDraw(m_image);
     }
 
     void LeaveGroup() {
-        if (m_draw != nullptr)
-            m_draw->Release();
-        m_draw = m_outerDraws.back();
+        m_draw = std::move(m_outerDraws.back());
         m_outerDraws.pop_back();
         CPlaneTurtle::LeaveGroup();
         --m_depth;
@@ -224,7 +213,7 @@ class CPlaneDrawer : public CPlaneTurtle {
     const CLineStyle& m_style;
     CBranchWidths m_widths;
     std::int32_t& m_depth;
-    IImageDraw* m_draw;
+    CInterfacePtr<IImageDraw> m_draw;
     OuterDraws& m_outerDraws;
     bool m_widthKnown = false;  // the three below belong to the last plan's width
     double m_lineWidth = 0.0;

@@ -21,12 +21,11 @@
 #include "document/doc_frame.h"
 #include "document/doc_resources.h"
 #include "document/new_document_values.h"
+#include "document/picture_image.h"
 #include "document/tendril_doc.h"
-#include "imageserver/interfaces/i_image.h"
-#include "imageserver/interfaces/i_image_draw.h"
+#include "framework/progress_display.h"
 #include "platform/com.h"
 #include "platform/message_box.h"
-#include "framework/progress_display.h"
 
 namespace {
 
@@ -84,28 +83,12 @@ class CountingTask : public CBuildCheckpoint {
     }
 };
 
-HRESULT NewImage(IImage** image) {
-    return CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
-                            reinterpret_cast<void**>(image));
-}
-
-// A 1024 x 1024 picture from the image server, or null with the benchmark skipped.
-IImage* NewPictureImage(benchmark::State& state) {
-    IImage* image = nullptr;
-    if (SUCCEEDED(NewImage(&image)) && SUCCEEDED(image->Create(24, SIZE{1024, 1024}, 0, nullptr)))
-        return image;
-    if (image)
-        image->Release();
-    state.SkipWithError("no image server");
-    return nullptr;
-}
-
-void FillBackground(IImage* image, COLORREF colour) {
-    IImageDraw* draw = nullptr;
-    if (SUCCEEDED(image->QueryInterface(IID_IImageDraw, reinterpret_cast<void**>(&draw)))) {
-        draw->Fill(colour);
-        draw->Release();
-    }
+// A 1024 x 1024 picture from the image server, or none with the benchmark skipped.
+CInterfacePtr<IImage> NewPictureImage(benchmark::State& state) {
+    CInterfacePtr<IImage> image;
+    if (MakePictureImage(CreateServerImage, SIZE{1024, 1024}, 0, image) != PictureImageStep::kDone)
+        state.SkipWithError("no image server");
+    return image;
 }
 
 void ThreadedBuild(benchmark::State& state) {
@@ -114,7 +97,7 @@ void ThreadedBuild(benchmark::State& state) {
     doc.SetFrame(&frame);
     doc.SetShellOpen({});
     DragonAtTheLimit(doc);
-    doc.SetImageFactory(NewImage);
+    doc.SetImageFactory(CreateServerImage);
     doc.m_build.GetThread().SetCoalesceProgress(state.range(0) != 0);
 
     // How late a 5 ms timer fires while the build runs: the longest the event loop stays busy.
@@ -124,10 +107,10 @@ void ThreadedBuild(benchmark::State& state) {
     qint64 worstLateMs = 0;
     QObject::connect(&probe, &QTimer::timeout,
                      [&] { worstLateMs = std::max(worstLateMs, sinceTick.restart() - 5); });
-    IImage* image = NewPictureImage(state);
+    CInterfacePtr<IImage> image = NewPictureImage(state);
     if (!image)
         return;
-    doc.m_pImage = image;
+    doc.m_pImage = std::move(image);
     long peakAboveKb = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -156,7 +139,7 @@ void ThreadedBuild(benchmark::State& state) {
 void DirectBuild(benchmark::State& state) {
     CPictureSettings settings;
     DragonAtTheLimit(settings);
-    IImage* image = NewPictureImage(state);
+    const CInterfacePtr<IImage> image = NewPictureImage(state);
     if (!image)
         return;
     CountingTask task;
@@ -165,7 +148,7 @@ void DirectBuild(benchmark::State& state) {
         state.PauseTiming();
         const long before = ResetPeakMemory();
         state.ResumeTiming();
-        FillBackground(image, settings.m_crBackground);  // as the start command does before a build
+        FillPicture(image, settings.m_crBackground);  // as the start command does before a build
         benchmark::DoNotOptimize(BuildPicture(settings, image, std::string(), task, {}));
         state.PauseTiming();
         peakAboveKb = std::max(peakAboveKb, StatusKilobytes("VmHWM") - before);
@@ -173,7 +156,6 @@ void DirectBuild(benchmark::State& state) {
     }
     state.counters["checkpoints"] = static_cast<double>(task.count) / static_cast<double>(state.iterations());
     state.counters["peak_MiB_above"] = static_cast<double>(peakAboveKb) / 1024.0;
-    image->Release();
 }
 
 // The cost of a checkpoint alone: a worker that only reports, a million times, with the event loop

@@ -17,11 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "document/picture_image.h"
 #include "engine/image_mapping.h"
 #include "engine/lsystem_2d.h"
-#include "imageserver/interfaces/i_image.h"
-#include "imageserver/interfaces/i_image_draw.h"
-#include "platform/com.h"
+#include "platform/com_scope.h"
 
 extern char** environ;
 
@@ -58,14 +57,7 @@ bool SetUpPrivateServer() {
 // The engine's passes on the dragon curve into one image object kept for the whole run.
 class CPasses {
   public:
-    CPasses() {
-        CoInitialize(nullptr);
-        if (FAILED(CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
-                                    reinterpret_cast<void**>(&m_image))) ||
-            FAILED(m_image->Create(24, SIZE{kSide, kSide}, 0, nullptr))) {
-            m_image = nullptr;
-        }
-    }
+    CPasses() { MakePictureImage(CreateServerImage, SIZE{kSide, kSide}, 0, m_image); }
     bool Ready() const { return m_image != nullptr; }
 
     // Expand, measure and draw; false when the expansion fails.
@@ -81,7 +73,8 @@ class CPasses {
     }
 
   private:
-    IImage* m_image = nullptr;
+    const CComScope m_com;
+    CInterfacePtr<IImage> m_image;
     CNoStop m_task;
 };
 

@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-#include "imageserver/interfaces/i_image_draw.h"
-#include "platform/com.h"
+#include "document/picture_image.h"
 #include "platform/module_path.h"
 #include "support/trace.h"
 
@@ -29,30 +28,20 @@ std::string RegisterServerCommand() {
     return (bin / "regsvr").string() + " " + library.string();
 }
 
-IImage* CreatePictureImage(LONG width, LONG height, COLORREF background, std::string& error) {
-    IImage* image = nullptr;
-    const HRESULT created = CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
-                                             reinterpret_cast<void**>(&image));
-    if (FAILED(created) || image == nullptr) {
-        error = "the image server is not available (" + OneLineErrorText(created) +
+CInterfacePtr<IImage> CreatePictureImage(LONG width, LONG height, COLORREF background, std::string& error) {
+    CInterfacePtr<IImage> image;
+    HRESULT code = S_OK;
+    const PictureImageStep made =
+        MakePictureImage(CreateServerImage, SIZE{width, height}, background, image, &code);
+    if (made == PictureImageStep::kCreateObject) {
+        error = "the image server is not available (" + OneLineErrorText(code) +
                 "); register it with: " + RegisterServerCommand();
-        return nullptr;
-    }
-    // An image of no pixels can be made but not written as a picture file.
-    const HRESULT sized =
-        width > 0 && height > 0 ? image->Create(24, SIZE{width, height}, 0, nullptr) : E_INVALIDARG;
-    if (FAILED(sized)) {
+    } else if (made == PictureImageStep::kCreateImage || width <= 0 || height <= 0) {
+        // An image of no pixels can be made but not written as a picture file.
         error =
             "can't make a picture of " + std::to_string(width) + " x " + std::to_string(height) +
             " pixels (\"Image Width\" and \"Image Height\" must be positive and the picture at most 1 GiB)";
-        image->Release();
-        return nullptr;
-    }
-    IImageDraw* draw = nullptr;
-    if (SUCCEEDED(image->QueryInterface(IID_IImageDraw, reinterpret_cast<void**>(&draw))) &&
-        draw != nullptr) {
-        draw->Fill(background);
-        draw->Release();
+        image.reset();
     }
     return image;
 }

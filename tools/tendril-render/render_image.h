@@ -4,10 +4,11 @@
 #include <string>
 
 #include "imageserver/interfaces/i_image.h"
+#include "platform/interface_ptr.h"
 
-// A 24-bit image of width x height pixels filled with `background`; null with the one-line reason in
+// A 24-bit image of width x height pixels filled with `background`; empty with the one-line reason in
 // `error` (for a missing image server, naming the command that registers it).
-IImage* CreatePictureImage(LONG width, LONG height, COLORREF background, std::string& error);
+CInterfacePtr<IImage> CreatePictureImage(LONG width, LONG height, COLORREF background, std::string& error);
 
 // The command that registers the image server built beside this program.
 std::string RegisterServerCommand();

@@ -14,7 +14,7 @@
 #include "document/settings_limits.h"
 #include "document/settings_table.h"
 #include "document/vrml_scene.h"
-#include "platform/com.h"
+#include "platform/com_scope.h"
 #include "support/shell_open.h"
 #include "tools/tendril-render/render_fit.h"
 #include "tools/tendril-render/render_image.h"
@@ -40,25 +40,6 @@ bool IsReadableFile(const std::string& path) {
         return false;
     return std::ifstream(path).is_open();
 }
-
-// Holds the component runtime for this thread and the picture's image for the time of one render.
-class CRenderSession {
-  public:
-    CRenderSession() : m_initialised(SUCCEEDED(CoInitialize(nullptr))) {}
-    ~CRenderSession() {
-        if (image != nullptr)
-            image->Release();
-        if (m_initialised)
-            CoUninitialize();
-    }
-    CRenderSession(const CRenderSession&) = delete;
-    CRenderSession& operator=(const CRenderSession&) = delete;
-
-    IImage* image = nullptr;
-
-  private:
-    bool m_initialised;
-};
 
 int Render(const RenderOptions& options) {
     CPictureSettings settings;
@@ -109,12 +90,14 @@ int Render(const RenderOptions& options) {
     if (scene && options.outputPath)
         documentPath = *options.outputPath;
 
-    CRenderSession session;
+    // The image is released before the component runtime is left.
+    const CComScope com;
+    CInterfacePtr<IImage> image;
     if (!scene) {
         std::string error;
-        session.image = CreatePictureImage(settings.m_nImageWidth, settings.m_nImageHeight,
-                                           settings.m_crBackground, error);
-        if (session.image == nullptr)
+        image = CreatePictureImage(settings.m_nImageWidth, settings.m_nImageHeight, settings.m_crBackground,
+                                   error);
+        if (!image)
             return Fail(error);
     }
 
@@ -126,7 +109,7 @@ int Render(const RenderOptions& options) {
     std::int32_t result = kBuildFailed;
     {
         CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1);
-        result = BuildPicture(settings, session.image, documentPath, progress, shellOpen, &sceneWritten);
+        result = BuildPicture(settings, image, documentPath, progress, shellOpen, &sceneWritten);
     }
     if (result != kBuildDone) {
         std::fputs("Too complex script!\n", stderr);
@@ -136,7 +119,7 @@ int Render(const RenderOptions& options) {
         return sceneWritten ? kExitDone : Fail("can't write the scene " + SceneFileName(documentPath));
 
     std::string error;
-    if (!WritePictureFile(session.image, *options.outputPath, format, error))
+    if (!WritePictureFile(image, *options.outputPath, format, error))
         return Fail(error);
     return kExitDone;
 }

@@ -13,10 +13,10 @@
 #include "document/doc_frame.h"
 #include "document/doc_resources.h"
 #include "document/tendril_doc.h"
+#include "framework/progress_display.h"
 #include "imageserver/interfaces/i_image.h"
 #include "platform/com.h"
 #include "platform/message_box.h"
-#include "framework/progress_display.h"
 #include "tests/document/build/build_task_fixture.h"
 #include "tests/document/image_server.h"
 
@@ -66,8 +66,7 @@ class DocTest : public ::testing::Test {
         });
         doc.SetImageFactory([this](IImage** image) {
             ++imagesCreated;
-            return CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
-                                    reinterpret_cast<void**>(image));
+            return CreateServerImage(image);
         });
     }
     void TearDown() override {

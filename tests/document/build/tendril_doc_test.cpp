@@ -97,10 +97,7 @@ TEST_F(DocTest, SaveAndReopenGiveTheSame22Values) {
     EXPECT_EQ(doc.GetPathName(), path);
 
     CTendrilDoc reopened;
-    reopened.SetImageFactory([](IImage** image) {
-        return CoCreateInstance(CLSID_OrvDib, nullptr, CLSCTX_INPROC_SERVER, IID_IImage,
-                                reinterpret_cast<void**>(image));
-    });
+    reopened.SetImageFactory(CreateServerImage);
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     EXPECT_TRUE(static_cast<const CPictureSettings&>(reopened) == static_cast<const CPictureSettings&>(doc));
     EXPECT_EQ(reopened.GetPathName(), path);
