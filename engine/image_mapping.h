@@ -18,21 +18,19 @@ struct CImageMapping {
 
     // ((x' − left)·scale, (top − y')·scale) of the transformed point (x', y').
     DoublePair ToImageExactPair(const Vec2& p) const {
-        using Lanes = long long __attribute__((vector_size(16)));
         const DoublePair t = DoublePair{p.x, p.x} * DoublePair{transform.m00, transform.m01} +
                              DoublePair{p.y, p.y} * DoublePair{transform.m10, transform.m11} +
                              DoublePair{transform.m20, transform.m21};
         const DoublePair edges{left, top};
-        const DoublePair minuend = __builtin_shuffle(t, edges, Lanes{0, 3});     // (x', top)
-        const DoublePair subtrahend = __builtin_shuffle(t, edges, Lanes{2, 1});  // (left, y')
+        const DoublePair minuend = __builtin_shufflevector(t, edges, 0, 3);     // (x', top)
+        const DoublePair subtrahend = __builtin_shufflevector(t, edges, 2, 1);  // (left, y')
         return (minuend - subtrahend) * scale;
     }
     // ToImageExactPair of two points p and q at once: x holds both exact x coordinates, y both y
     // coordinates. Every lane goes through the same operations as in ToImageExactPair.
     void ToImageExactTwo(DoublePair p, DoublePair q, DoublePair& x, DoublePair& y) const {
-        using Lanes = long long __attribute__((vector_size(16)));
-        const DoublePair px = __builtin_shuffle(p, q, Lanes{0, 2});
-        const DoublePair py = __builtin_shuffle(p, q, Lanes{1, 3});
+        const DoublePair px = __builtin_shufflevector(p, q, 0, 2);
+        const DoublePair py = __builtin_shufflevector(p, q, 1, 3);
         const DoublePair tx = px * transform.m00 + py * transform.m10 + transform.m20;
         const DoublePair ty = px * transform.m01 + py * transform.m11 + transform.m21;
         x = (tx - left) * scale;

@@ -18,7 +18,6 @@ enum class PlaneCommand {
 // lanes are computed at once, each with the same operations as written out.
 inline PlaneCommand PlaneStep(char c, DoublePair& position, DoublePair& heading, double turnCos,
                               double turnSin) {
-    using Lanes = long long __attribute__((vector_size(16)));
     switch (c) {
         case 'F':
             position += heading;
@@ -28,13 +27,13 @@ inline PlaneCommand PlaneStep(char c, DoublePair& position, DoublePair& heading,
             return PlaneCommand::kMove;
         case '+': {
             // (x, y)·(cos, cos) + (y, x)·(sin, −sin)
-            const DoublePair swapped = __builtin_shuffle(heading, heading, Lanes{1, 0});
+            const DoublePair swapped = __builtin_shufflevector(heading, heading, 1, 0);
             heading = heading * DoublePair{turnCos, turnCos} + swapped * DoublePair{turnSin, -turnSin};
             return PlaneCommand::kTurn;
         }
         case '-': {
             // (x, y)·(cos, cos) + (y, x)·(−sin, sin)
-            const DoublePair swapped = __builtin_shuffle(heading, heading, Lanes{1, 0});
+            const DoublePair swapped = __builtin_shufflevector(heading, heading, 1, 0);
             heading = heading * DoublePair{turnCos, turnCos} + swapped * DoublePair{-turnSin, turnSin};
             return PlaneCommand::kTurn;
         }

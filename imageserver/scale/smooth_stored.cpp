@@ -184,10 +184,15 @@ void Horizontal(const BYTE* row, const std::vector<int>& column, const std::vect
 // the products and the sum stay below 2^-40 of the exact quotient (at most 256), and D is below
 // 2^29, so adding 2^-30 before truncating gives the exact quotient in every case.
 // Built for processors with 256-bit vector instructions and for all others; the arithmetic is the
-// same IEEE double arithmetic either way, so both give the same bytes.
-[[gnu::target_clones("avx2", "default")]] void MixLines(const double* up, const double* down, double a,
-                                                        double b, BYTE* to, std::size_t count,
-                                                        double inverse) {
+// same IEEE double arithmetic either way, so both give the same bytes. A sanitized build keeps the
+// default only: the resolver that picks a clone runs before the sanitizer's run time is ready.
+#if defined(TENDRIL_SANITIZED)
+#define MIX_LINES_CLONES
+#else
+#define MIX_LINES_CLONES [[gnu::target_clones("avx2", "default")]]
+#endif
+MIX_LINES_CLONES void MixLines(const double* up, const double* down, double a, double b, BYTE* to,
+                               std::size_t count, double inverse) {
     const double wa = a * inverse, wb = b * inverse;
     std::size_t i = 0;
     for (; i + 16 <= count; i += 16) MixBlock(up + i, down + i, wa, wb, to + i);

@@ -57,9 +57,13 @@ TEST(ImageFile, BmpIsTheFileHeaderThenTheBlock) {
     ASSERT_EQ(file->size(), 14 + block.size());
     BITMAPFILEHEADER header;
     std::memcpy(&header, file->data(), sizeof header);
-    EXPECT_EQ(header.bfType, 0x4D42);
-    EXPECT_EQ(header.bfSize, file->size());
-    EXPECT_EQ(header.bfOffBits, 14u + 40u);
+    // The fields are packed, so they are copied out before a comparison takes them by reference.
+    const WORD type = header.bfType;
+    const DWORD size = header.bfSize;
+    const DWORD offset = header.bfOffBits;
+    EXPECT_EQ(type, 0x4D42);
+    EXPECT_EQ(size, file->size());
+    EXPECT_EQ(offset, 14u + 40u);
     EXPECT_EQ(std::memcmp(file->data() + 14, block.data(), block.size()), 0);
     EXPECT_FALSE(EncodeBmpFile(nullptr));
 
