@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstring>
 
+#include "imageserver/core/dib_geometry.h"
 #include "imageserver/core/dib_memory.h"
 #include "imageserver/image/image_part.h"
 
@@ -22,6 +24,17 @@ bool IsClientDepth(int clrdepth) {
     }
 }
 
+// The bytes after each row's last pixel are zero, so that every copy of the block (a file, the
+// clipboard) holds only the picture; the pixels themselves are left as the allocator gave them.
+void ClearRowPadding(BYTE* rows, LONG width, LONG height, int bitCount) {
+    const std::uint64_t stride = DibStride(width, bitCount);
+    const std::uint64_t used = (static_cast<std::uint64_t>(width) * bitCount + 7) / 8;
+    if (used == stride)
+        return;
+    for (LONG y = 0; y < height; ++y)
+        std::memset(rows + stride * y + used, 0, static_cast<std::size_t>(stride - used));
+}
+
 }  // namespace
 
 HRESULT CImagePart::Create(int clrdepth, SIZE size, WORD cPE, const COLORREF* arrPE) {
@@ -40,6 +53,11 @@ HRESULT CImagePart::Create(int clrdepth, SIZE size, WORD cPE, const COLORREF* ar
     const std::uint64_t headBytes = sizeof(BITMAPINFOHEADER) + maskBytes + tableBytes;
     const std::uint64_t blockBytes =
         headBytes + DibStride(size.cx, bitCount) * static_cast<std::uint64_t>(size.cy);
+    // A zero side counts as one: the operations still walk every row or column of the other.
+    const std::uint64_t limitBytes =
+        headBytes + DibStride(std::max<LONG>(size.cx, 1), bitCount) * std::max<std::uint64_t>(size.cy, 1);
+    if (limitBytes > kMaxDibBlockBytes)
+        return E_UNEXPECTED;
 
     auto* info = static_cast<BITMAPINFO*>(DibAlloc(blockBytes));
     if (info == nullptr)
@@ -62,6 +80,7 @@ HRESULT CImagePart::Create(int clrdepth, SIZE size, WORD cPE, const COLORREF* ar
         for (WORD k = 0; k < cPE; ++k)
             quads[k] = {GetBValue(arrPE[k]), GetGValue(arrPE[k]), GetRValue(arrPE[k]), 0};
     }
+    ClearRowPadding(reinterpret_cast<BYTE*>(info) + headBytes, size.cx, size.cy, bitCount);
     state.Adopt(info, nullptr);
     if (cPE == 0)
         return S_OK;

@@ -65,5 +65,5 @@ HRESULT CheckBlockFits(const BITMAPINFOHEADER& h, std::uint64_t blockBytes, bool
         sizeof(BITMAPINFOHEADER) + DibTableBytes(h) + (rowsInBlock ? DibRowsBytes(h) : 0);
     if (needed > blockBytes)
         return E_INVALIDARG;
-    return DibPackedBytes(h) > kMaxDibBlockBytes ? E_UNEXPECTED : S_OK;
+    return DibLimitBytes(h) > kMaxDibBlockBytes ? E_UNEXPECTED : S_OK;
 }

@@ -27,7 +27,7 @@ HRESULT ConvertCoreDib(const void* block, BITMAPINFO** converted) {
     if (sizeof(core) + coreTableBytes + rowsBytes > DibBlockBytes(block))
         return E_INVALIDARG;
 
-    if (DibPackedBytes(h) > kMaxDibBlockBytes)
+    if (DibLimitBytes(h) > kMaxDibBlockBytes)
         return E_UNEXPECTED;
     auto* info = static_cast<BITMAPINFO*>(DibAlloc(DibPackedBytes(h)));
     if (info == nullptr)

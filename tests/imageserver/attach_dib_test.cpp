@@ -191,6 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                  E_INVALIDARG},
         BadBlock{"RowsOverflow32Bits", HeaderBytes(0x7FFFFFFF, 0x7FFFFFFF, 32, BI_RGB) + k24Row, E_INVALIDARG,
                  E_INVALIDARG},
+        // No pixels, but 2^31 rows or columns to walk: counted as one pixel across.
+        BadBlock{"ZeroWidthAndHugeHeight", HeaderBytes(0, 0x7FFFFFFF, 32, BI_RGB), E_UNEXPECTED,
+                 E_UNEXPECTED},
+        BadBlock{"HugeWidthAndZeroHeight", HeaderBytes(0x7FFFFFFF, 0, 8, BI_RGB) + std::string(1024, '\0'),
+                 E_UNEXPECTED, E_UNEXPECTED},
         BadBlock{"RleRowsOver1GiB", Rle(0x7FFFFFFF, 0x7FFFFFFF, 8, {0, 1}), E_UNEXPECTED, E_NOTIMPL},
         BadBlock{"RleTableCut", Truncated(Rle(4, 1, 8, {0, 1}), 100), E_INVALIDARG, E_NOTIMPL},
         BadBlock{"CoreHeaderRowsCut", std::string("\x0C\0\0\0\x04\0\x08\0\x01\0\x18\0", 12) + k24Row,

@@ -1,10 +1,15 @@
 // Create at every depth: the block layout, the row offsets and what the accessors report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "platform/com.h"
 #include "tests/imageserver/orv_test_object.h"
 
 using orvtest::NewImage;
+using orvtest::Query;
 
 namespace {
 
@@ -87,7 +92,9 @@ TEST(Create, PaletteEntriesComeBackAsGiven) {
 }
 
 TEST(Create, RefusedSizesLeaveTheObjectEmpty) {
-    const SIZE refused[] = {{-1, 3}, {3, -1}, {46341, 46341}, {0x7FFFFFFF, 0x7FFFFFFF}, {0x7FFFFFFF, 1}};
+    // A zero side counts as one: no pixels, but 2^31 rows or columns for every operation to walk.
+    const SIZE refused[] = {{-1, 3},         {3, -1},         {46341, 46341}, {0x7FFFFFFF, 0x7FFFFFFF},
+                            {0x7FFFFFFF, 1}, {0, 0x7FFFFFFF}, {0x7FFFFFFF, 0}};
     for (const SIZE& size : refused) {
         auto image = NewImage();
         ASSERT_EQ(image->Create(24, {2, 2}, 0, nullptr), S_OK);
@@ -99,6 +106,66 @@ TEST(Create, RefusedSizesLeaveTheObjectEmpty) {
     EXPECT_EQ(image->Create(8, {2, 2}, 2, nullptr), E_INVALIDARG);
     EXPECT_FALSE(image->IsCreated());
     EXPECT_EQ(image->Create(24, {0, 0}, 0, nullptr), S_OK);
+}
+
+// The bytes after the last pixel of each row, for every row of the image's block.
+std::vector<BYTE> RowPadding(IImage* image) {
+    PIMGINFO info = nullptr;
+    BYTE* bits = nullptr;
+    EXPECT_EQ(image->GetPackedDib(&info), S_OK);
+    EXPECT_EQ(image->GetBits(&bits), S_OK);
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    const std::size_t stride = DibStride(h.biWidth, h.biBitCount);
+    const std::size_t used = (static_cast<std::size_t>(h.biWidth) * h.biBitCount + 7) / 8;
+    std::vector<BYTE> padding;
+    for (LONG y = 0; y < h.biHeight; ++y)
+        padding.insert(padding.end(), bits + y * stride + used, bits + (y + 1) * stride);
+    return padding;
+}
+
+TEST(Create, RowPaddingIsZeroEvenInReusedMemory) {
+    struct Shape {
+        int depth;
+        SIZE size;
+    };
+    for (const Shape& c : {Shape{24, {23, 40}}, Shape{24, {1, 7}}, Shape{8, {5, 9}}, Shape{4, {3, 4}},
+                           Shape{1, {9, 3}}, Shape{15, {3, 5}}}) {
+        auto image = NewImage();
+        // A freed block of the same size, full of other bytes, is what the allocator hands out next.
+        ASSERT_EQ(image->Create(c.depth, c.size, 0, nullptr), S_OK);
+        PIMGINFO info = nullptr;
+        image->GetPackedDib(&info);
+        std::memset(info, 0xA5, DibBlockBytes(info));
+        image->Destroy();
+        ASSERT_EQ(image->Create(c.depth, c.size, 0, nullptr), S_OK);
+        const std::vector<BYTE> padding = RowPadding(image.get());
+        EXPECT_FALSE(padding.empty());
+        EXPECT_EQ(std::count(padding.begin(), padding.end(), 0), static_cast<std::ptrdiff_t>(padding.size()))
+            << c.depth << " bits, " << c.size.cx << " x " << c.size.cy;
+    }
+}
+
+TEST(Create, RowPaddingStaysZeroThroughDrawingAndProcessing) {
+    auto image = NewImage();
+    ASSERT_EQ(image->Create(24, {23, 40}, 0, nullptr), S_OK);
+    auto draw = Query<IImageDraw>(image.get(), IID_IImageDraw);
+    auto filter = Query<IImageFilter>(image.get(), IID_IImageFilter);
+    auto colors = Query<IImageColors>(image.get(), IID_IImageColors);
+    auto values = Query<IImageValues>(image.get(), IID_IImageValues);
+    EXPECT_EQ(draw->Fill(RGB(200, 100, 50)), S_OK);
+    EXPECT_EQ(draw->DrawLine(-5, 3, 30, 38, 9, RGB(1, 2, 3)), S_OK);
+    EXPECT_EQ(draw->DrawLineAA(-3.5, 39.0, 28.25, 0.5, 6.0, RGB(250, 250, 250)), S_OK);
+    EXPECT_EQ(draw->FlipHorizontal(), S_OK);
+    EXPECT_EQ(draw->FlipVertical(), S_OK);
+    EXPECT_EQ(filter->BlurGauss5(), S_OK);
+    EXPECT_EQ(filter->Median5(), S_OK);
+    EXPECT_EQ(filter->Sharpen8(), S_OK);
+    EXPECT_EQ(colors->ShiftHue(0.25), S_OK);
+    EXPECT_EQ(colors->Equalize(), S_OK);
+    const std::vector<COLORREF> row(23, RGB(9, 8, 7));
+    EXPECT_EQ(values->SetColorRowAll(39, row.data()), S_OK);
+    const std::vector<BYTE> padding = RowPadding(image.get());
+    EXPECT_EQ(std::count(padding.begin(), padding.end(), 0), static_cast<std::ptrdiff_t>(padding.size()));
 }
 
 TEST(Accessors, EmptyObjectAndNullPointers) {
