@@ -1,7 +1,10 @@
 #include "document/doc_clipboard.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
+
+#include "document/row_padding.h"
 
 namespace {
 
@@ -35,5 +38,8 @@ std::size_t PackedDibSize(const BITMAPINFOHEADER& header) {
 bool CopyDibToClipboard(const BITMAPINFOHEADER* header) {
     if (!header || !Sink())
         return false;
-    return Sink()(header, PackedDibSize(*header));
+    std::string copy;
+    const std::string_view block =
+        WithZeroRowPadding(reinterpret_cast<const BITMAPINFO*>(header), PackedDibSize(*header), copy);
+    return Sink()(block.data(), block.size());
 }

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
+
+#include "document/row_padding.h"
 
 namespace {
 
@@ -69,7 +72,10 @@ std::optional<BmpFileParts> BmpFilePartsOf(const BITMAPINFO* packed) {
     out = PutLittleEndian(out, 0, 2);
     out = PutLittleEndian(out, 0, 2);
     PutLittleEndian(out, static_cast<DWORD>(rowsOffset), 4);
-    parts.block = std::string_view(reinterpret_cast<const char*>(packed), *blockSize);
+    auto copy = std::make_shared<std::string>();
+    parts.block = WithZeroRowPadding(packed, *blockSize, *copy);
+    if (!copy->empty())
+        parts.copy = std::move(copy);
     return parts;
 }
 

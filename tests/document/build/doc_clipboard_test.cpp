@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "tests/document/bitmap_header.h"
 
 namespace {
@@ -27,17 +30,40 @@ TEST(DocClipboardTest, PackedSizeCountsHeaderTableAndPaddedRows) {
             << c.header.biWidth << "x" << c.header.biHeight << "x" << c.header.biBitCount;
 }
 
-TEST(DocClipboardTest, CopyNeedsAHeaderAndASink) {
+// A 2 x 2 24-bit block whose rows (6 bytes of pixels, 2 of padding) are full of 0xEE.
+std::vector<BYTE> DirtyBlock() {
+    std::vector<BYTE> block(40 + 8 * 2, 0xEE);
     const BITMAPINFOHEADER header = BitmapHeader(2, 2, 24);
+    std::memcpy(block.data(), &header, sizeof header);
+    return block;
+}
+
+TEST(DocClipboardTest, CopyNeedsAHeaderAndASink) {
+    const std::vector<BYTE> block = DirtyBlock();
+    const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(block.data());
     const ClipboardSink previous = SetClipboardSink({});
-    EXPECT_FALSE(CopyDibToClipboard(&header));
+    EXPECT_FALSE(CopyDibToClipboard(header));
     bool refuse = false;
     SetClipboardSink([&](const void*, std::size_t) { return !refuse; });
     EXPECT_FALSE(CopyDibToClipboard(nullptr));
-    EXPECT_TRUE(CopyDibToClipboard(&header));
+    EXPECT_TRUE(CopyDibToClipboard(header));
     refuse = true;
-    EXPECT_FALSE(CopyDibToClipboard(&header));
+    EXPECT_FALSE(CopyDibToClipboard(header));
     SetClipboardSink(previous);
+}
+
+TEST(DocClipboardTest, TheClipboardGetsZeroRowPadding) {
+    const std::vector<BYTE> block = DirtyBlock();
+    std::vector<BYTE> expected = block;
+    for (const std::size_t row : {40u, 48u}) expected[row + 6] = expected[row + 7] = 0;
+    std::vector<BYTE> taken;
+    const ClipboardSink previous = SetClipboardSink([&](const void* bytes, std::size_t size) {
+        taken.assign(static_cast<const BYTE*>(bytes), static_cast<const BYTE*>(bytes) + size);
+        return true;
+    });
+    EXPECT_TRUE(CopyDibToClipboard(reinterpret_cast<const BITMAPINFOHEADER*>(block.data())));
+    SetClipboardSink(previous);
+    EXPECT_EQ(taken, expected);
 }
 
 }  // namespace

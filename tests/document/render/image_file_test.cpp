@@ -50,8 +50,14 @@ std::vector<BYTE> OddWidthBlock() {
     return block;
 }
 
+// The block with the padding byte after each 15-byte row cleared.
+std::vector<BYTE> ZeroPadded(std::vector<BYTE> block) {
+    for (std::size_t y = 0; y < 3; ++y) block.at(40 + 16 * y + 15) = 0;
+    return block;
+}
+
 TEST(ImageFile, BmpIsTheFileHeaderThenTheBlock) {
-    const std::vector<BYTE> block = OddWidthBlock();
+    const std::vector<BYTE> block = ZeroPadded(OddWidthBlock());
     const std::optional<std::string> file = EncodeBmpFile(reinterpret_cast<const BITMAPINFO*>(block.data()));
     ASSERT_TRUE(file);
     ASSERT_EQ(file->size(), 14 + block.size());
@@ -75,6 +81,21 @@ TEST(ImageFile, BmpIsTheFileHeaderThenTheBlock) {
     EXPECT_EQ(static_cast<const void*>(parts->block.data()), static_cast<const void*>(packed));
     EXPECT_EQ(parts->block.size(), block.size());
     EXPECT_FALSE(BmpFilePartsOf(nullptr));
+}
+
+TEST(ImageFile, BmpRowPaddingIsWrittenAsZeros) {
+    const std::vector<BYTE> dirty = OddWidthBlock();
+    const std::vector<BYTE> clean = ZeroPadded(dirty);
+    const auto* packed = reinterpret_cast<const BITMAPINFO*>(dirty.data());
+    const std::string expected(clean.begin(), clean.end());
+    EXPECT_EQ(EncodeBmpFile(packed).value().substr(14), expected);
+    // The parts hold a cleared copy of their own, and the block handed in is left as it was.
+    std::optional<BmpFileParts> parts = BmpFilePartsOf(packed);
+    ASSERT_TRUE(parts);
+    const BmpFileParts moved = std::move(*parts);
+    parts.reset();
+    EXPECT_EQ(moved.block, expected);
+    EXPECT_EQ(dirty[40 + 15], 0xEE);
 }
 
 TEST(ImageFile, PngHoldsTheRowsTopDownInRedGreenBlue) {
