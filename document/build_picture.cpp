@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <sstream>
 
 #include "document/vrml_scene.h"
 #include "engine/image_mapping.h"
@@ -11,7 +10,6 @@
 #include "engine/lsystem_3d.h"
 #include "imageserver/interfaces/i_image.h"
 #include "platform/com_scope.h"
-#include "support/formatting.h"
 
 namespace {
 
@@ -64,8 +62,7 @@ std::int32_t BuildScene(const CPictureSettings& s, const std::string& pathName, 
         return kBuildFailed;
     }
     const std::string fileName = SceneFileName(pathName);
-    std::ostringstream scene;
-    ImbueSceneNumberFormat(scene);
+    std::string scene;
     WriteSceneHead(scene, s.m_crLine);
     if (!BeginPhase(task, lsystem.GetLength()))
         return kBuildFailed;
@@ -77,13 +74,11 @@ std::int32_t BuildScene(const CPictureSettings& s, const std::string& pathName, 
                         (box.min.z + box.max.z) / 2 + 2 * size);
     if (!BeginPhase(task, lsystem.GetLength()))
         return kBuildFailed;
-    std::string branches;
-    if (!lsystem.WriteBranches(branches, task, s.m_dLineWidth, s.m_crLine, s.m_bWidthByBranches == 1,
+    if (!lsystem.WriteBranches(scene, task, s.m_dLineWidth, s.m_crLine, s.m_bWidthByBranches == 1,
                                s.m_dBranches)) {
         return kBuildFailed;
     }
-    scene << branches;
-    const bool written = WriteSceneFile(fileName, StreamToString(scene), s.m_bGzip != 0);
+    const bool written = WriteSceneFile(fileName, scene, s.m_bGzip != 0);
     if (sceneWritten != nullptr)
         *sceneWritten = written;
     shellOpen(fileName);

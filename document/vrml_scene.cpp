@@ -3,53 +3,60 @@
 #include <zlib.h>
 
 #include <fstream>
-#include <locale>
 
+#include "engine/branch_record.h"
 #include "support/paths.h"
 
 namespace {
 
 constexpr double kByteToUnit = 1.0 / 255;
 
+// "a b c", each number as the branch records write theirs.
+void AppendNumbers(std::string& out, double a, double b, double c) {
+    AppendSceneNumber(out, a);
+    out += ' ';
+    AppendSceneNumber(out, b);
+    out += ' ';
+    AppendSceneNumber(out, c);
+}
+
 }  // namespace
 
-void ImbueSceneNumberFormat(std::ostream& out) {
-    out.imbue(std::locale::classic());
+void WriteSceneHead(std::string& out, COLORREF lineColor) {
+    out +=
+        "#VRML V2.0 utf8\n"
+        "NavigationInfo { type \"EXAMINE\" }\n"
+        "PROTO _vetka_ [\n"
+        "   field MFVec3f spine [0 0 0, 0 1 0]\n"
+        "   field MFVec2f scale 1 1\n"
+        "              ]\n"
+        "{\n"
+        "    Shape {\n"
+        "          geometry Extrusion {\n"
+        "              creaseAngle\t3.14\n"
+        "              spine IS spine\n"
+        "              scale IS scale\n"
+        "              crossSection [.01 .01, .01 -.01, -.01 -.01, -.01 .01, .01 .01]\n"
+        "          }\n"
+        "          appearance Appearance {\n"
+        "              material Material {\n"
+        "                  diffuseColor ";
+    AppendNumbers(out, GetRValue(lineColor) * kByteToUnit, GetGValue(lineColor) * kByteToUnit,
+                  GetBValue(lineColor) * kByteToUnit);
+    out +=
+        "\n"
+        "}   }    }    }\n";
 }
 
-void WriteSceneHead(std::ostream& out, COLORREF lineColor) {
-    const double r = GetRValue(lineColor) * kByteToUnit;
-    const double g = GetGValue(lineColor) * kByteToUnit;
-    const double b = GetBValue(lineColor) * kByteToUnit;
-    out << "#VRML V2.0 utf8\n"
-           "NavigationInfo { type \"EXAMINE\" }\n"
-           "PROTO _vetka_ [\n"
-           "   field MFVec3f spine [0 0 0, 0 1 0]\n"
-           "   field MFVec2f scale 1 1\n"
-           "              ]\n"
-           "{\n"
-           "    Shape {\n"
-           "          geometry Extrusion {\n"
-           "              creaseAngle\t3.14\n"
-           "              spine IS spine\n"
-           "              scale IS scale\n"
-           "              crossSection [.01 .01, .01 -.01, -.01 -.01, -.01 .01, .01 .01]\n"
-           "          }\n"
-           "          appearance Appearance {\n"
-           "              material Material {\n"
-           "                  diffuseColor "
-        << r << ' ' << g << ' ' << b
-        << "\n"
-           "}   }    }    }\n";
-}
-
-void WriteSceneViewpoint(std::ostream& out, double x, double y, double z) {
-    out << "Viewpoint {\n"
-           "\tposition "
-        << x << ' ' << y << ' ' << z
-        << "\n"
-           "\torientation\t0 0 1 0\n"
-           "}\n";
+void WriteSceneViewpoint(std::string& out, double x, double y, double z) {
+    out +=
+        "Viewpoint {\n"
+        "\tposition ";
+    AppendNumbers(out, x, y, z);
+    out +=
+        "\n"
+        "\torientation\t0 0 1 0\n"
+        "}\n";
 }
 
 std::string SceneFileName(const std::string& documentPath) {

@@ -1,20 +1,17 @@
 // The text of a VRML 2.0 scene of branches and the file it is written to.
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "platform/types.h"
 
-// Numbers in the scene are written as an output stream writes a double by default (like %g), in the
-// classic locale whatever the user's locale is.
-void ImbueSceneNumberFormat(std::ostream& out);
+// Every number of the scene, here and in the branch records, is written by AppendSceneNumber.
 
-// The head: the branch prototype and a material whose diffuse colour is the line colour.
-void WriteSceneHead(std::ostream& out, COLORREF lineColor);
+// Appends the head: the branch prototype and a material whose diffuse colour is the line colour.
+void WriteSceneHead(std::string& out, COLORREF lineColor);
 
-// The viewpoint at (x, y, z), looking along minus z.
-void WriteSceneViewpoint(std::ostream& out, double x, double y, double z);
+// Appends the viewpoint at (x, y, z), looking along minus z.
+void WriteSceneViewpoint(std::string& out, double x, double y, double z);
 
 // The scene's file name: the document's path with its extension replaced by ".wrl".
 std::string SceneFileName(const std::string& documentPath);

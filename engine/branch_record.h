@@ -13,7 +13,8 @@
 // The colour belongs to the scene's material, not to the record.
 void WriteBranch(std::string& out, const Vec3& start, const Vec3& end, double width, COLORREF colour);
 
-// Appends one number as WriteBranch writes it.
+// Appends one number as every number of a scene is written, the head and viewpoint included: six
+// significant digits like %g, with a full stop whatever the locale.
 void AppendSceneNumber(std::string& out, double value);
 
 // Numbers of a record, formatted once so that a pass can use them again: a point ("x y z") or a
