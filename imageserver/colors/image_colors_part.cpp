@@ -88,6 +88,10 @@ HRESULT CImageColorsPart::ShiftHue(double shift) {
     // Shifts beyond a whole turn are taken modulo one turn; a shift that is not a number keeps the hue.
     if (!std::isfinite(shift))
         shift = 0;
+    // A whole turn (±1, or any whole number of turns) changes nothing; the steps would still move some
+    // channels by one unit through rounding.
+    if (shift != 0 && std::fmod(shift, 1.0) == 0)
+        return Dib().State().IsEmpty() ? IMG_E_EMPTY : S_OK;
     shift = std::fmod(shift, 1.0);
     return ApplyColours([shift](COLORREF c) { return orv::ShiftHueOf(c, shift); });
 }

@@ -69,6 +69,7 @@ HRESULT ConvertRleDib(const BITMAPINFO* block, BITMAPINFO** converted) {
     const RleOutcome outcome = h.biCompression == BI_RLE8
                                    ? DecodeRle8(stream, static_cast<std::size_t>(streamBytes), target)
                                    : DecodeRle4(stream, static_cast<std::size_t>(streamBytes), target);
+    // The delta escape is refused, object unchanged: success with nothing attached would hide the failure.
     if (outcome == RleOutcome::Delta) {
         DibFree(info);
         return E_NOTIMPL;

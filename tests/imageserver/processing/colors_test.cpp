@@ -32,6 +32,9 @@ TEST(Colors, AdjustmentsOnAPixel) {
         {"saturation 0", [](IImageColors* c) { return c->Saturation(0); }, RGB(255, 0, 0), RGB(255, 0, 0)},
         {"hue 0.5", [](IImageColors* c) { return c->ShiftHue(0.5); }, RGB(255, 0, 0), RGB(0, 255, 255)},
         {"hue 1.5", [](IImageColors* c) { return c->ShiftHue(1.5); }, RGB(255, 0, 0), RGB(0, 255, 255)},
+        // a whole turn keeps a colour that the hue steps would round to RGB(33, 0, 0)
+        {"hue 1", [](IImageColors* c) { return c->ShiftHue(1); }, RGB(33, 1, 0), RGB(33, 1, 0)},
+        {"hue -1", [](IImageColors* c) { return c->ShiftHue(-1); }, RGB(33, 1, 0), RGB(33, 1, 0)},
         {"difference", [](IImageColors* c) { return c->Difference(RGB(255, 255, 255)); }, RGB(0, 100, 255),
          RGB(255, 155, 0)},
         {"replace", [](IImageColors* c) { return c->ReplaceColor(RGB(1, 2, 3), RGB(4, 5, 6)); }, RGB(4, 5, 6),
