@@ -24,8 +24,9 @@ void ReportCantMessage(const char* call);
         return cant_result_;                 \
     }())
 
-// As CANT_HR, with the call's text given: for a report that must name the call otherwise than the
-// code now reads it.
+// As CANT_HR, with the call's text given: for a report whose text is not the code as formatted (the
+// call was first written with other spacing, or now goes through another object). The text is the
+// message's, byte for byte.
 #define CANT_HR_AS(text, call)               \
     ([&]() -> HRESULT {                      \
         const HRESULT cant_result_ = (call); \
@@ -40,5 +41,14 @@ void ReportCantMessage(const char* call);
         const bool cant_ok_ = static_cast<bool>(call); \
         if (!cant_ok_)                                 \
             ReportCantMessage(#call);                  \
+        return cant_ok_;                               \
+    }())
+
+// As CANT_BOOL, with the call's text given.
+#define CANT_BOOL_AS(text, call)                       \
+    ([&]() -> bool {                                   \
+        const bool cant_ok_ = static_cast<bool>(call); \
+        if (!cant_ok_)                                 \
+            ReportCantMessage(text);                   \
         return cant_ok_;                               \
     }())

@@ -163,18 +163,16 @@ HRESULT CImageColorsPart::GetBoundsColor(RECT* rect, COLORREF clrBack) {
     }
     const int width = state.Width(), height = state.Height();
     COLORREF clr = 0;
-    // clang-format off
     auto differsFirst = [&](int j, int i, bool* differs) {
         const HRESULT hr = CANT_HR(GetColor(&clr, j, i));
         *differs = clr != clrBack;
         return hr;
     };
     auto differs = [&](int j, int i, bool* result) {
-        const HRESULT hr = CANT_HR(GetColor( &clr, j, i ));
+        const HRESULT hr = CANT_HR_AS("GetColor( &clr, j, i )", GetColor(&clr, j, i));
         *result = clr != clrBack;
         return hr;
     };
-    // clang-format on
     RECT found{width, height, 0, 0};
     int line = 0;
     HRESULT hr = FirstDifferingLine(height, width, true, false, differsFirst, &line);

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "imageserver/core/orv_object.h"
-#include "imageserver/shared/colour_lines.h"
 #include "imageserver/scale/resize_mapping.h"
 #include "imageserver/scale/resize_stored.h"
 #include "imageserver/scale/rotate_bytes.h"
 #include "imageserver/scale/scale_source.h"
 #include "imageserver/scale/smooth_resize.h"
 #include "imageserver/scale/smooth_stored.h"
+#include "imageserver/shared/colour_lines.h"
 #include "support/cant.h"
 
 HRESULT CImageScalePart::Create(int clrdepth, SIZE size, WORD cPE, const COLORREF* arrPE) {
@@ -155,9 +155,7 @@ HRESULT CImageScalePart::AddBorder(IImage* DibSrc, COLORREF clr, int left, int t
     const SIZE sizeSrc = facts.sizeSrc;
     const SIZE size = CSize(static_cast<long long>(sizeSrc.cx) + left + right,
                             static_cast<long long>(sizeSrc.cy) + top + bottom);
-    // clang-format off
-    hr = CANT_HR(Create( clrtype, size, cPE, arrPE));
-    // clang-format on
+    hr = CANT_HR_AS("Create( clrtype, size, cPE, arrPE)", Create(clrtype, size, cPE, arrPE));
     if (FAILED(hr))
         return hr;
     COrvRef<IImageValues> src;

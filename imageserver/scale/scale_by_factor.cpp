@@ -65,14 +65,15 @@ HRESULT CImageScalePart::Scale(IImage* DibSrc, int nScaleArg, bool enlarge, bool
     }
     if (!enlarge && (sizeSrc.cx / nScale == 0 || sizeSrc.cy / nScale == 0))
         return E_INVALIDARG;
-    // clang-format off
     if (enlarge && !bytes)
-        hr = CANT_HR(Create(clrtype, CSize( sizeSrc.cx * nScale, sizeSrc.cy * nScale ) , cPE, arrPE));
+        hr = CANT_HR_AS("Create(clrtype, CSize( sizeSrc.cx * nScale, sizeSrc.cy * nScale ) , cPE, arrPE)",
+                        Create(clrtype, CSize(sizeSrc.cx * nScale, sizeSrc.cy * nScale), cPE, arrPE));
     else if (enlarge)
-        hr = CANT_HR(Create( clrtype, CSize( sizeSrc.cx * nScale, sizeSrc.cy * nScale ), cPE, arrPE));
+        hr = CANT_HR_AS("Create( clrtype, CSize( sizeSrc.cx * nScale, sizeSrc.cy * nScale ), cPE, arrPE)",
+                        Create(clrtype, CSize(sizeSrc.cx * nScale, sizeSrc.cy * nScale), cPE, arrPE));
     else
-        hr = CANT_HR(Create( clrtype, CSize( sizeSrc.cx / nScale, sizeSrc.cy / nScale ), cPE, arrPE));
-    // clang-format on
+        hr = CANT_HR_AS("Create( clrtype, CSize( sizeSrc.cx / nScale, sizeSrc.cy / nScale ), cPE, arrPE)",
+                        Create(clrtype, CSize(sizeSrc.cx / nScale, sizeSrc.cy / nScale), cPE, arrPE));
     if (FAILED(hr))
         return hr;
     if (bytes) {

@@ -30,26 +30,34 @@ constexpr IID IID_ICatRegister = {
 HRESULT RegisterCatImpl(REFCLSID clsid, UINT countCategoryImpl, const CATEGORYINFO* arrcatidImpl,
                         UINT countCategoryReq, const CATEGORYINFO* arrcatidReq) {
     ICatRegister* piCatRegister = nullptr;
-    // clang-format off
-    HRESULT hr = CANT_HR(::CoCreateInstance( CLSID_StdComponentCategoriesMgr, 0, (CLSCTX_INPROC_SERVER| CLSCTX_INPROC_HANDLER| CLSCTX_LOCAL_SERVER| CLSCTX_REMOTE_SERVER), IID_ICatRegister, (void**)&piCatRegister));
-    // clang-format on
+    HRESULT hr = CANT_HR_AS(
+        "::CoCreateInstance( CLSID_StdComponentCategoriesMgr, 0, (CLSCTX_INPROC_SERVER| "
+        "CLSCTX_INPROC_HANDLER| CLSCTX_LOCAL_SERVER| CLSCTX_REMOTE_SERVER), IID_ICatRegister, "
+        "(void**)&piCatRegister)",
+        ::CoCreateInstance(
+            CLSID_StdComponentCategoriesMgr, 0,
+            (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER),
+            IID_ICatRegister, (void**)&piCatRegister));
     if (FAILED(hr))
         return hr;
     const CATEGORYINFO* _arrCatInfoImpl = arrcatidImpl;
     const CATEGORYINFO* _arrCatInfoReq = arrcatidReq;
     for (UINT n = countCategoryImpl; n > 0 && SUCCEEDED(hr); --n) {
         const UINT i = n - 1;
-        // clang-format off
-        hr = CANT_HR(piCatRegister->RegisterCategories(1, _arrCatInfoImpl+i));
-        if (SUCCEEDED(hr)) hr = CANT_HR(piCatRegister->RegisterClassImplCategories(clsid, 1 , &_arrCatInfoImpl[i].catid));
-        // clang-format on
+        hr = CANT_HR_AS("piCatRegister->RegisterCategories(1, _arrCatInfoImpl+i)",
+                        piCatRegister->RegisterCategories(1, _arrCatInfoImpl + i));
+        if (SUCCEEDED(hr))
+            hr =
+                CANT_HR_AS("piCatRegister->RegisterClassImplCategories(clsid, 1 , &_arrCatInfoImpl[i].catid)",
+                           piCatRegister->RegisterClassImplCategories(clsid, 1, &_arrCatInfoImpl[i].catid));
     }
     for (UINT n = countCategoryReq; n > 0 && SUCCEEDED(hr); --n) {
         const UINT i = n - 1;
-        // clang-format off
-        hr = CANT_HR(piCatRegister->RegisterCategories(1, _arrCatInfoReq+i));
-        if (SUCCEEDED(hr)) hr = CANT_HR(piCatRegister->RegisterClassReqCategories(clsid, 1 , &_arrCatInfoReq[i].catid));
-        // clang-format on
+        hr = CANT_HR_AS("piCatRegister->RegisterCategories(1, _arrCatInfoReq+i)",
+                        piCatRegister->RegisterCategories(1, _arrCatInfoReq + i));
+        if (SUCCEEDED(hr))
+            hr = CANT_HR_AS("piCatRegister->RegisterClassReqCategories(clsid, 1 , &_arrCatInfoReq[i].catid)",
+                            piCatRegister->RegisterClassReqCategories(clsid, 1, &_arrCatInfoReq[i].catid));
     }
     piCatRegister->Release();
     return hr;
@@ -58,24 +66,39 @@ HRESULT RegisterCatImpl(REFCLSID clsid, UINT countCategoryImpl, const CATEGORYIN
 HRESULT UnregisterCatImpl(REFCLSID clsid, UINT countCategoryImpl, const CATEGORYINFO* arrCatInfoImpl,
                           UINT countCategoryReq, const CATEGORYINFO* arrCatInfoReq) {
     ICatRegister* piCatRegister = nullptr;
-    // clang-format off
-    HRESULT hr = CANT_HR(::CoCreateInstance( CLSID_StdComponentCategoriesMgr , 0, (CLSCTX_INPROC_SERVER| CLSCTX_INPROC_HANDLER| CLSCTX_LOCAL_SERVER| CLSCTX_REMOTE_SERVER), IID_ICatRegister, (void**)&piCatRegister));
-    // clang-format on
+    HRESULT hr = CANT_HR_AS(
+        "::CoCreateInstance( CLSID_StdComponentCategoriesMgr , 0, (CLSCTX_INPROC_SERVER| "
+        "CLSCTX_INPROC_HANDLER| CLSCTX_LOCAL_SERVER| CLSCTX_REMOTE_SERVER), IID_ICatRegister, "
+        "(void**)&piCatRegister)",
+        ::CoCreateInstance(
+            CLSID_StdComponentCategoriesMgr, 0,
+            (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER),
+            IID_ICatRegister, (void**)&piCatRegister));
     if (FAILED(hr))
         return hr;
     for (UINT n = countCategoryImpl; n > 0 && SUCCEEDED(hr); --n) {
         const UINT i = n - 1;
-        // clang-format off
-        hr = CANT_HR(piCatRegister->UnRegisterClassImplCategories(clsid, 1 , const_cast<CATID*>(&(arrCatInfoImpl[i]).catid)));
-        if (SUCCEEDED(hr)) hr = CANT_HR(piCatRegister->UnRegisterCategories(1 , const_cast<CATID*>(&(arrCatInfoImpl[i]).catid)));
-        // clang-format on
+        hr = CANT_HR_AS(
+            "piCatRegister->UnRegisterClassImplCategories(clsid, 1 , "
+            "const_cast<CATID*>(&(arrCatInfoImpl[i]).catid))",
+            piCatRegister->UnRegisterClassImplCategories(clsid, 1,
+                                                         const_cast<CATID*>(&(arrCatInfoImpl[i]).catid)));
+        if (SUCCEEDED(hr))
+            hr = CANT_HR_AS(
+                "piCatRegister->UnRegisterCategories(1 , const_cast<CATID*>(&(arrCatInfoImpl[i]).catid))",
+                piCatRegister->UnRegisterCategories(1, const_cast<CATID*>(&(arrCatInfoImpl[i]).catid)));
     }
     for (UINT n = countCategoryReq; n > 0 && SUCCEEDED(hr); --n) {
         const UINT i = n - 1;
-        // clang-format off
-        hr = CANT_HR(piCatRegister->UnRegisterClassReqCategories(clsid, 1 , const_cast<CATID*>(&(arrCatInfoReq[i]).catid)));
-        if (SUCCEEDED(hr)) hr = CANT_HR(piCatRegister->UnRegisterCategories(1 , const_cast<CATID*>(&(arrCatInfoReq[i]).catid)));
-        // clang-format on
+        hr = CANT_HR_AS(
+            "piCatRegister->UnRegisterClassReqCategories(clsid, 1 , "
+            "const_cast<CATID*>(&(arrCatInfoReq[i]).catid))",
+            piCatRegister->UnRegisterClassReqCategories(clsid, 1,
+                                                        const_cast<CATID*>(&(arrCatInfoReq[i]).catid)));
+        if (SUCCEEDED(hr))
+            hr = CANT_HR_AS(
+                "piCatRegister->UnRegisterCategories(1 , const_cast<CATID*>(&(arrCatInfoReq[i]).catid))",
+                piCatRegister->UnRegisterCategories(1, const_cast<CATID*>(&(arrCatInfoReq[i]).catid)));
     }
     piCatRegister->Release();
     return hr;

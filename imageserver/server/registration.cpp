@@ -9,10 +9,9 @@
 
 HRESULT COrvImageApp::RegisterEntry(const COrvClassEntry& entry) {
     char szModule[512];
-    // clang-format off
-    if (!CANT_BOOL(::GetModuleFileNameA( m_hInstance, szModule, (sizeof(szModule)/sizeof(szModule[0])))))
+    if (!CANT_BOOL_AS("::GetModuleFileNameA( m_hInstance, szModule, (sizeof(szModule)/sizeof(szModule[0])))",
+                      ::GetModuleFileNameA(m_hInstance, szModule, (sizeof(szModule) / sizeof(szModule[0])))))
         return E_FAIL;
-    // clang-format on
     // A path that filled the buffer may have been cut: registering it would name another file.
     if (std::strlen(szModule) + 1 >= sizeof(szModule))
         return E_FAIL;
@@ -22,9 +21,11 @@ HRESULT COrvImageApp::RegisterEntry(const COrvClassEntry& entry) {
     const std::string strFriendlyName = entry.friendlyName;
     const std::string strVerIndProgID = entry.versionIndependentProgId;
     const std::string strProgID = entry.progId;
-    // clang-format off
-    HRESULT hr = CANT_HR(::RegisterComponent( szModule, RegValueName(), clsid, pLibid , strFriendlyName, strVerIndProgID, strProgID ));
-    // clang-format on
+    HRESULT hr = CANT_HR_AS(
+        "::RegisterComponent( szModule, RegValueName(), clsid, pLibid , strFriendlyName, strVerIndProgID, "
+        "strProgID )",
+        ::RegisterComponent(szModule, RegValueName(), clsid, pLibid, strFriendlyName, strVerIndProgID,
+                            strProgID));
     if (FAILED(hr))
         return hr;
 
@@ -34,9 +35,9 @@ HRESULT COrvImageApp::RegisterEntry(const COrvClassEntry& entry) {
         return S_OK;
     const CATEGORYINFO* arrcatidImpl = entry.arrCatInfoImpl;
     const CATEGORYINFO* arrcatidReq = entry.arrCatInfoReq;
-    // clang-format off
-    return CANT_HR(::RegisterCatImpl ( clsid , countCategoryImpl , arrcatidImpl , countCategoryReq , arrcatidReq ));
-    // clang-format on
+    return CANT_HR_AS(
+        "::RegisterCatImpl ( clsid , countCategoryImpl , arrcatidImpl , countCategoryReq , arrcatidReq )",
+        ::RegisterCatImpl(clsid, countCategoryImpl, arrcatidImpl, countCategoryReq, arrcatidReq));
 }
 
 HRESULT COrvImageApp::UnregisterEntry(const COrvClassEntry& entry) {
@@ -49,9 +50,9 @@ HRESULT COrvImageApp::UnregisterEntry(const COrvClassEntry& entry) {
         return S_OK;
     const CATEGORYINFO* arrCatInfoImpl = entry.arrCatInfoImpl;
     const CATEGORYINFO* arrCatInfoReq = entry.arrCatInfoReq;
-    // clang-format off
-    return CANT_HR(::UnregisterCatImpl(clsid , countCategoryImpl , arrCatInfoImpl , countCategoryReq , arrCatInfoReq));
-    // clang-format on
+    return CANT_HR_AS(
+        "::UnregisterCatImpl(clsid , countCategoryImpl , arrCatInfoImpl , countCategoryReq , arrCatInfoReq)",
+        ::UnregisterCatImpl(clsid, countCategoryImpl, arrCatInfoImpl, countCategoryReq, arrCatInfoReq));
 }
 
 HRESULT COrvImageApp::RegisterAll() {

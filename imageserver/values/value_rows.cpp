@@ -44,9 +44,7 @@ HRESULT CImageValuesPart::GetValue(int* pValue, int x, int y) {
         return S_OK;
     }
     int value = 0;
-    // clang-format off
-    const HRESULT hr = CANT_HR(GetValueRow( y, &value, x, x + 1));
-    // clang-format on
+    const HRESULT hr = CANT_HR_AS("GetValueRow( y, &value, x, x + 1)", GetValueRow(y, &value, x, x + 1));
     if (FAILED(hr))
         return hr;
     *pValue = value;
