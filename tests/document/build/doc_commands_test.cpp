@@ -1,5 +1,8 @@
 #include "document/doc_commands.h"
 
+#include <functional>
+#include <utility>
+
 #include "document/doc_clipboard.h"
 #include "tests/document/build/doc_fixture.h"
 
@@ -163,6 +166,30 @@ TEST_F(DocCommandsTest, AntialiasingChangeMakesNewImageAndRebuilds) {
     EXPECT_NE(doc.m_bAntialias, before);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(frame.progress.phases.back(), "Ready");
+}
+
+TEST_F(DocCommandsTest, PropertiesAnyChangeMakesANewImageMarksModifiedAndRebuilds) {
+    const std::pair<const char*, std::function<void(CPictureSettings&)>> changes[] = {
+        {"line colour", [](CPictureSettings& v) { v.m_crLine = 0x0000FF; }},
+        {"production", [](CPictureSettings& v) { v.m_strNewF = "F+F"; }},
+        {"branches", [](CPictureSettings& v) { v.m_dBranches = 3.5; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        FinishBuilds();
+        const int images = imagesCreated;
+        doc.SetModifiedFlag(false);
+        CPictureSettings expected = doc;
+        change(expected);
+        frame.sheet = [&](CPictureSettings& values) {
+            change(values);
+            return true;
+        };
+        EXPECT_TRUE(RunCommand(ID_PROPERTIES));  // rebuilt
+        EXPECT_EQ(imagesCreated, images + 1);
+        EXPECT_EQ(static_cast<const CPictureSettings&>(doc), expected);
+        EXPECT_TRUE(doc.IsModified());
+    }
 }
 
 TEST_F(DocCommandsTest, PropertiesNewSizeGivesAnImageOfThatSize) {

@@ -1,0 +1,117 @@
+#include "shell/properties/data_exchange.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+#include "platform/message_box.h"
+
+namespace {
+
+// A range end of a real field: always with its decimal point, so it reads as a real number.
+QString RealText(double value) {
+    QString text = QString::number(value, 'g', 15);
+    if (!text.contains(u'.') && !text.contains(u'e'))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+}  // namespace
+
+void CDataExchange::Fail(QLineEdit* edit, const QString& field, const QString& rule) {
+    m_pFailed = edit;
+    m_strMessage = tr("%1:\n%2").arg(field, rule);
+}
+
+void CDataExchange::ReportFailure() const {
+    if (!m_pFailed)
+        return;
+    AfxMessageBox(m_strMessage.toUtf8().constData(), MB_OK | MB_ICONEXCLAMATION);
+    m_pFailed->setFocus(Qt::OtherFocusReason);
+    m_pFailed->selectAll();
+}
+
+void CDataExchange::Text(QLineEdit* edit, std::string& value, const QString& field, int maxChars) {
+    if (!m_bSaveAndValidate) {
+        edit->setText(QString::fromStdString(value));
+        return;
+    }
+    if (!Taking())
+        return;
+    const QString text = edit->text();
+    if (maxChars >= 0 && text.size() > maxChars) {
+        Fail(edit, field, tr("Enter no more than %1 characters.").arg(maxChars));
+        return;
+    }
+    value = text.toStdString();
+}
+
+void CDataExchange::Whole(QLineEdit* edit, std::int64_t& value, const QString& field, std::int64_t minimum,
+                          std::int64_t maximum) {
+    bool ok = false;
+    const qlonglong read = edit->text().trimmed().toLongLong(&ok);
+    if (!ok || read < minimum || read > maximum) {
+        Fail(edit, field, tr("Enter an integer from %1 to %2.").arg(minimum).arg(maximum));
+        return;
+    }
+    value = read;
+}
+
+void CDataExchange::Integer(QLineEdit* edit, LONG& value, const QString& field, LONG minimum, LONG maximum) {
+    if (!m_bSaveAndValidate) {
+        edit->setText(QString::number(value));
+        return;
+    }
+    if (!Taking())
+        return;
+    std::int64_t read = 0;
+    Whole(edit, read, field, minimum, maximum);
+    if (!Failed())
+        value = static_cast<LONG>(read);
+}
+
+void CDataExchange::Unsigned(QLineEdit* edit, DWORD& value, const QString& field, DWORD minimum,
+                             DWORD maximum) {
+    if (!m_bSaveAndValidate) {
+        edit->setText(QString::number(value));
+        return;
+    }
+    if (!Taking())
+        return;
+    std::int64_t read = 0;
+    Whole(edit, read, field, minimum, maximum);
+    if (!Failed())
+        value = static_cast<DWORD>(read);
+}
+
+void CDataExchange::Real(QLineEdit* edit, double& value, const QString& field, double minimum,
+                         double maximum) {
+    if (!m_bSaveAndValidate) {
+        edit->setText(QString::number(value, 'g', 15));
+        return;
+    }
+    if (!Taking())
+        return;
+    bool ok = false;
+    const double read = edit->text().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(read) || read < minimum || read > maximum) {
+        Fail(edit, field, tr("Enter a number from %1 to %2.").arg(RealText(minimum), RealText(maximum)));
+        return;
+    }
+    value = read;
+}
+
+void CDataExchange::Check(QAbstractButton* box, BOOL& value) {
+    if (!m_bSaveAndValidate)
+        box->setChecked(value != FALSE);
+    else if (Taking())
+        value = box->isChecked() ? TRUE : FALSE;
+}
+
+void CDataExchange::Label(QLabel* label, QString& value) {
+    if (!m_bSaveAndValidate)
+        label->setText(value);
+    else if (Taking())
+        value = label->text();
+}

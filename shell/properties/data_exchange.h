@@ -1,0 +1,57 @@
+// Moves values between a page's controls and its value members, in both directions, in the order the
+// page calls it. Taking values (save) checks each one right after reading it and stops at the first
+// that fails or does not read as a number; the members taken before it keep their new values. The
+// failure names the field and what it accepts, and can be reported: a message, then the focus on the
+// control with its text selected.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "platform/types.h"
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
+class CDataExchange {
+    Q_DECLARE_TR_FUNCTIONS(CDataExchange)
+
+  public:
+    // true: take the values from the controls and check them; false: show the values.
+    explicit CDataExchange(bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate) {}
+
+    // A text; maxChars < 0: any length.
+    void Text(QLineEdit* edit, std::string& value, const QString& field, int maxChars = -1);
+    // Whole numbers inside [minimum, maximum], the type's own range by default.
+    void Integer(QLineEdit* edit, LONG& value, const QString& field, LONG minimum = INT32_MIN,
+                 LONG maximum = INT32_MAX);
+    void Unsigned(QLineEdit* edit, DWORD& value, const QString& field, DWORD minimum = 0,
+                  DWORD maximum = UINT32_MAX);
+    // A real number inside [minimum, maximum], with the decimal point.
+    void Real(QLineEdit* edit, double& value, const QString& field, double minimum, double maximum);
+    void Check(QAbstractButton* box, BOOL& value);
+    // A label that shows a text member.
+    void Label(QLabel* label, QString& value);
+
+    bool SaveAndValidate() const { return m_bSaveAndValidate; }
+    bool Failed() const { return m_pFailed != nullptr; }
+    QLineEdit* FailedControl() const { return m_pFailed; }
+    // The message naming the field that failed and what it accepts.
+    const QString& Message() const { return m_strMessage; }
+    // Shows the message, then puts the focus on the failed control with its text selected.
+    void ReportFailure() const;
+
+  private:
+    // Whether this exchange reads the controls now (saving and nothing failed yet).
+    bool Taking() const { return m_bSaveAndValidate && !Failed(); }
+    void Whole(QLineEdit* edit, std::int64_t& value, const QString& field, std::int64_t minimum,
+               std::int64_t maximum);
+    void Fail(QLineEdit* edit, const QString& field, const QString& rule);
+
+    bool m_bSaveAndValidate;
+    QLineEdit* m_pFailed = nullptr;
+    QString m_strMessage;
+};

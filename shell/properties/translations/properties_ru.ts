@@ -1,0 +1,269 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <location filename="../data_exchange.cpp" line="24"/>
+        <source>%1:
+%2</source>
+        <translation>%1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../data_exchange.cpp" line="44"/>
+        <source>Enter no more than %1 characters.</source>
+        <translation>Введите не более %1 символов.</translation>
+    </message>
+    <message>
+        <location filename="../data_exchange.cpp" line="55"/>
+        <source>Enter an integer from %1 to %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+    <message>
+        <location filename="../data_exchange.cpp" line="99"/>
+        <source>Enter a number from %1 to %2.</source>
+        <translation>Введите число от %1 до %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CLSystemProp</name>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="42"/>
+        <source>&amp;VRML</source>
+        <translation>&amp;VRML</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="43"/>
+        <source>G&amp;Ziped</source>
+        <translation>G&amp;Z-сжатие</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="44"/>
+        <source>XZ A&amp;ngle:  pi *</source>
+        <translation>XZ У&amp;гол:    пи *</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="53"/>
+        <source>L- system</source>
+        <translation>L- система </translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="65"/>
+        <source>&amp;axiom:</source>
+        <translation>&amp;axiom:</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="65"/>
+        <source>new&amp;F:</source>
+        <translation>new&amp;F:</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="66"/>
+        <source>new&amp;X:</source>
+        <translation>new&amp;X:</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="66"/>
+        <source>new&amp;Y:</source>
+        <translation>new&amp;Y:</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="67"/>
+        <source>new&amp;B:</source>
+        <translation>new&amp;B:</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="79"/>
+        <source>S&amp;tart Angle: pi *</source>
+        <translation>&amp;Начальный
+угол: пи *</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="79"/>
+        <location filename="../lsystem_prop.cpp" line="82"/>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="80"/>
+        <source>&amp;Steps Number :</source>
+        <translation>&amp;Кл-во шагов :</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="82"/>
+        <source>XY An&amp;gle:  pi *</source>
+        <translation>XY &amp;Угол:  pi *</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="85"/>
+        <source> </source>
+        <comment>XZ denominator</comment>
+        <extracomment>Between the XZ numerator and denominator: a blank in English, a slash in Russian.</extracomment>
+        <translation>/</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="95"/>
+        <source>axiom</source>
+        <translation>axiom</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="96"/>
+        <source>newF</source>
+        <translation>newF</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="97"/>
+        <source>newX</source>
+        <translation>newX</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="98"/>
+        <source>newY</source>
+        <translation>newY</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="99"/>
+        <source>newB</source>
+        <translation>newB</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="100"/>
+        <source>Start angle numerator</source>
+        <translation>Числитель начального угла</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="102"/>
+        <source>Start angle denominator</source>
+        <translation>Знаменатель начального угла</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="103"/>
+        <source>XY angle numerator</source>
+        <translation>Числитель угла XY</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="104"/>
+        <source>XY angle denominator</source>
+        <translation>Знаменатель угла XY</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="105"/>
+        <source>Steps number</source>
+        <translation>Количество шагов</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="107"/>
+        <source>XZ angle numerator</source>
+        <translation>Числитель угла XZ</translation>
+    </message>
+    <message>
+        <location filename="../lsystem_prop.cpp" line="108"/>
+        <source>XZ angle denominator</source>
+        <translation>Знаменатель угла XZ</translation>
+    </message>
+</context>
+<context>
+    <name>CPropertySheetDialog</name>
+    <message>
+        <location filename="../property_sheet_dialog.cpp" line="17"/>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+</context>
+<context>
+    <name>CViewProp</name>
+    <message>
+        <location filename="../view_prop.cpp" line="70"/>
+        <source>Choose the line colour</source>
+        <translation>Выбрать цвет линий</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="72"/>
+        <source>Choose the background colour</source>
+        <translation>Выбрать цвет фона</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="73"/>
+        <source> C&amp;hange with </source>
+        <translation>&amp;Изменять делением на</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="76"/>
+        <source>&amp;branches</source>
+        <translation>в&amp;етви</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="77"/>
+        <source>Draw &amp;Antialiased</source>
+        <translation>Рисовать
+с &amp;полутонами</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="98"/>
+        <source>V i e w</source>
+        <translation>В и д</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="107"/>
+        <source>&amp;Size :</source>
+        <translation>&amp;Размер :</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="108"/>
+        <source>&amp;Color :</source>
+        <translation>&amp;Цвет :</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="109"/>
+        <source>C&amp;olor :</source>
+        <translation>Ц&amp;вет :</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="110"/>
+        <source>&amp;Width :</source>
+        <translation>&amp;Толщина :</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="112"/>
+        <source>Image</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="116"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="118"/>
+        <location filename="../view_prop.cpp" line="131"/>
+        <source>pixels</source>
+        <translation>пикселей</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="124"/>
+        <source>Line</source>
+        <translation>Линии</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="158"/>
+        <source>Image height</source>
+        <translation>Высота изображения</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="159"/>
+        <source>Image width</source>
+        <translation>Ширина изображения</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="163"/>
+        <source>Line width</source>
+        <translation>Толщина линий</translation>
+    </message>
+    <message>
+        <location filename="../view_prop.cpp" line="164"/>
+        <source>Branches</source>
+        <translation>Ветви</translation>
+    </message>
+</context>
+</TS>

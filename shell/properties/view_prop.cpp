@@ -1,0 +1,199 @@
+#include "shell/properties/view_prop.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "shell/properties/data_exchange.h"
+#include "shell/properties/digits_only_filter.h"
+#include "shell/properties/spin_edit.h"
+#include "shell/properties/tab_order.h"
+
+namespace {
+
+constexpr DWORD kMinImageSide = 16;
+constexpr DWORD kMaxImageSide = 1024;
+constexpr double kMinLineWidth = 0.01;
+constexpr double kMaxLineWidth = 1000.0;
+constexpr double kMinBranches = 1.0;
+constexpr double kMaxBranches = 16.0;
+constexpr int kCustomColors = 16;
+
+int Red(COLORREF c) {
+    return static_cast<int>(c & 0xFF);
+}
+int Green(COLORREF c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+int Blue(COLORREF c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
+
+QString ColorText(COLORREF colour) {
+    return QStringLiteral("(%1,%2,%3)").arg(Red(colour)).arg(Green(colour)).arg(Blue(colour));
+}
+
+COLORREF ColorRef(const QColor& colour) {
+    return static_cast<COLORREF>(colour.red()) | (static_cast<COLORREF>(colour.green()) << 8) |
+           (static_cast<COLORREF>(colour.blue()) << 16);
+}
+
+QLabel* NewColorLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QPushButton* NewColorButton(QWidget* parent, const QString& accessibleName) {
+    auto* button = new QPushButton(QStringLiteral("..."), parent);
+    button->setAccessibleName(accessibleName);
+    button->setAutoDefault(false);
+    const int width = button->fontMetrics().horizontalAdvance(QStringLiteral(" ... ")) * 2;
+    button->setMaximumWidth(std::max(width, button->minimumSizeHint().width()));
+    return button;
+}
+
+}  // namespace
+
+CViewProp::CViewProp(QWidget* parent)
+    : CPropertyPage(parent),
+      m_pHeightSpin(new CSpinEdit(this)),
+      m_pWidthSpin(new CSpinEdit(this)),
+      m_pLineColorLabel(NewColorLabel(this)),
+      m_pLineColorButton(NewColorButton(this, tr("Choose the line colour"))),
+      m_pBackColorLabel(NewColorLabel(this)),
+      m_pBackColorButton(NewColorButton(this, tr("Choose the background colour"))),
+      m_pWidthByBranchesCheck(new QCheckBox(tr(" C&hange with "), this)),
+      m_pLineWidthEdit(new QLineEdit(this)),
+      m_pBranchesEdit(new QLineEdit(this)),
+      m_pBranchesLabel(new QLabel(tr("&branches"), this)),
+      m_pAntialiasCheck(new QCheckBox(tr("Draw &Antialiased"), this)) {
+    auto* integers = new CDigitsOnlyFilter(CDigitsOnlyFilter::Kind::Integer, this);
+    auto* reals = new CDigitsOnlyFilter(CDigitsOnlyFilter::Kind::Real, this);
+    for (CSpinEdit* spin : {m_pHeightSpin, m_pWidthSpin}) {
+        spin->SetRange(kMinImageSide, kMaxImageSide);
+        spin->installEventFilter(integers);
+        spin->Edit()->installEventFilter(integers);
+    }
+    for (QLineEdit* edit : {m_pLineWidthEdit, m_pBranchesEdit}) edit->installEventFilter(reals);
+    m_pBranchesLabel->setBuddy(m_pBranchesEdit);
+    LayOut();
+    SetTabOrder({m_pHeightSpin, m_pWidthSpin, m_pLineColorButton, m_pBackColorButton, m_pWidthByBranchesCheck,
+                 m_pLineWidthEdit, m_pBranchesEdit, m_pAntialiasCheck});
+    connect(m_pWidthByBranchesCheck, &QCheckBox::clicked, this, &CViewProp::OnWidthByBranchesClicked);
+    connect(m_pLineColorButton, &QPushButton::clicked, this,
+            [this] { ChooseColor(m_crLine, m_strLineColor); });
+    connect(m_pBackColorButton, &QPushButton::clicked, this,
+            [this] { ChooseColor(m_crBackground, m_strBackColor); });
+}
+
+QString CViewProp::Title() const {
+    return tr("V i e w");
+}
+
+void CViewProp::LayOut() {
+    const auto newLabel = [this](const QString& text, QWidget* buddy = nullptr) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        return label;
+    };
+    QLabel* sizeLabel = newLabel(tr("&Size :"), m_pWidthSpin);
+    QLabel* backColorLabel = newLabel(tr("&Color :"), m_pBackColorButton);
+    QLabel* lineColorLabel = newLabel(tr("C&olor :"), m_pLineColorButton);
+    QLabel* widthLabel = newLabel(tr("&Width :"), m_pLineWidthEdit);
+
+    auto* image = new QGroupBox(tr("Image"), this);
+    auto* imageGrid = new QGridLayout(image);
+    imageGrid->addWidget(sizeLabel, 0, 0);
+    imageGrid->addWidget(m_pWidthSpin, 0, 1);
+    imageGrid->addWidget(newLabel(tr("X"), m_pHeightSpin), 0, 2, Qt::AlignHCenter);
+    imageGrid->addWidget(m_pHeightSpin, 0, 3);
+    imageGrid->addWidget(newLabel(tr("pixels")), 0, 4);
+    imageGrid->addWidget(backColorLabel, 1, 0);
+    imageGrid->addWidget(m_pBackColorLabel, 1, 1, 1, 3);
+    imageGrid->addWidget(m_pBackColorButton, 1, 4, Qt::AlignLeft);
+    imageGrid->setColumnStretch(5, 1);
+
+    auto* line = new QGroupBox(tr("Line"), this);
+    auto* lineGrid = new QGridLayout(line);
+    lineGrid->addWidget(lineColorLabel, 0, 0);
+    lineGrid->addWidget(m_pLineColorLabel, 0, 1);
+    lineGrid->addWidget(m_pLineColorButton, 0, 2, Qt::AlignLeft);
+    lineGrid->addWidget(widthLabel, 1, 0);
+    lineGrid->addWidget(m_pLineWidthEdit, 1, 1);
+    lineGrid->addWidget(newLabel(tr("pixels")), 1, 2);
+    auto* branches = new QHBoxLayout;
+    branches->addWidget(m_pWidthByBranchesCheck);
+    branches->addWidget(m_pBranchesEdit);
+    branches->addWidget(m_pBranchesLabel);
+    branches->addStretch(1);
+    lineGrid->addLayout(branches, 2, 0, 1, 4);
+    lineGrid->addWidget(m_pAntialiasCheck, 3, 0, 1, 4);
+    lineGrid->setColumnStretch(3, 1);
+
+    // Both groups start their fields at the same place.
+    int labelWidth = 0;
+    for (QLabel* label : {sizeLabel, backColorLabel, lineColorLabel, widthLabel})
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+    imageGrid->setColumnMinimumWidth(0, labelWidth);
+    lineGrid->setColumnMinimumWidth(0, labelWidth);
+    const int fieldWidth = m_pWidthSpin->sizeHint().width();
+    for (QWidget* field : {static_cast<QWidget*>(m_pLineWidthEdit), static_cast<QWidget*>(m_pBranchesEdit)})
+        field->setMaximumWidth(fieldWidth);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(image);
+    page->addWidget(line);
+    page->addStretch(1);
+}
+
+void CViewProp::DoDataExchange(CDataExchange& dx) {
+    dx.Unsigned(m_pHeightSpin->Edit(), m_nImageHeight, tr("Image height"), kMinImageSide, kMaxImageSide);
+    dx.Unsigned(m_pWidthSpin->Edit(), m_nImageWidth, tr("Image width"), kMinImageSide, kMaxImageSide);
+    dx.Label(m_pLineColorLabel, m_strLineColor);
+    dx.Label(m_pBackColorLabel, m_strBackColor);
+    dx.Check(m_pWidthByBranchesCheck, m_bWidthByBranches);
+    dx.Real(m_pLineWidthEdit, m_dLineWidth, tr("Line width"), kMinLineWidth, kMaxLineWidth);
+    dx.Real(m_pBranchesEdit, m_dBranches, tr("Branches"), kMinBranches, kMaxBranches);
+    dx.Check(m_pAntialiasCheck, m_bAntialias);
+}
+
+void CViewProp::OnInitDialog() {
+    m_strLineColor = ColorText(m_crLine);
+    m_strBackColor = ColorText(m_crBackground);
+    CPropertyPage::OnInitDialog();
+    EnableControls();
+}
+
+void CViewProp::OnWidthByBranchesClicked() {
+    UpdateData(true);
+    EnableControls();  // follows the value taken, or the one before when taking failed
+}
+
+void CViewProp::EnableControls() {
+    const bool enabled = m_bWidthByBranches != FALSE;
+    m_pBranchesEdit->setEnabled(enabled);
+    m_pBranchesLabel->setEnabled(enabled);
+}
+
+void CViewProp::ChooseColor(COLORREF& colour, QString& text) {
+    // Opened on top of the sheet without blocking: its answer arrives through the signals.
+    auto* chooser = new QColorDialog(QColor(Red(colour), Green(colour), Blue(colour)), this);
+    chooser->setOptions(QColorDialog::DontUseNativeDialog);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 0; i < kCustomColors; ++i)  // never kept from one opening to the next
+        QColorDialog::setCustomColor(i, Qt::black);
+    connect(chooser, &QColorDialog::colorSelected, this, [this, &colour, &text](const QColor& chosen) {
+        colour = ColorRef(chosen);
+        text = ColorText(colour);
+        UpdateData(false);
+    });
+    chooser->open();
+}
