@@ -1,70 +1,88 @@
 #include "document/image_file_png.h"
 
-#include <png.h>
+#include <libdeflate.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "document/picture_palette.h"
+#include "document/png_scanlines.h"
 
 namespace {
 
-void AppendToString(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
-    out->append(reinterpret_cast<const char*>(data), length);
+// The fastest of libdeflate's levels: on drawn pictures the higher ones save a few percent at twice
+// the time, and the files stay smaller than zlib's at its default level.
+constexpr int kCompressionLevel = 1;
+
+constexpr BYTE kColourTypeRgb = 2;
+constexpr BYTE kColourTypePalette = 3;
+
+void AppendBigEndian(std::string& out, std::uint32_t value) {
+    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    out.append(bytes, 4);
 }
 
-void FlushNothing(png_structp) {}
+// A chunk: its length, its type, its data and the CRC of type and data.
+void AppendChunk(std::string& out, const char (&type)[5], const void* data, std::size_t size) {
+    AppendBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t typeAt = out.size();
+    out.append(type, 4);
+    out.append(static_cast<const char*>(data), size);
+    AppendBigEndian(out, libdeflate_crc32(0, out.data() + typeAt, size + 4));
+}
 
-// Stored rows are bottom-up (top-down for a negative height), blue-green-red per pixel.
-std::vector<png_byte> RgbRow(const BYTE* stored, int width, int bytesPerPixel) {
-    std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
-    for (int x = 0; x < width; ++x) {
-        const BYTE* pixel = stored + static_cast<std::size_t>(x) * bytesPerPixel;
-        row[3 * x + 0] = pixel[2];
-        row[3 * x + 1] = pixel[1];
-        row[3 * x + 2] = pixel[0];
-    }
-    return row;
+std::string HeaderChunkData(int width, int height, BYTE bitDepth, BYTE colourType) {
+    std::string data;
+    AppendBigEndian(data, static_cast<std::uint32_t>(width));
+    AppendBigEndian(data, static_cast<std::uint32_t>(height));
+    data += static_cast<char>(bitDepth);
+    data += static_cast<char>(colourType);
+    data.append(3, '\0');  // deflate compression, adaptive filtering, no interlace
+    return data;
+}
+
+struct CFreeCompressor {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+
+// The scanlines as one zlib stream; nothing when the compressor cannot be made.
+std::optional<std::vector<BYTE>> Compressed(const std::vector<BYTE>& scanlines) {
+    const std::unique_ptr<libdeflate_compressor, CFreeCompressor> compressor(
+        libdeflate_alloc_compressor(kCompressionLevel));
+    if (!compressor)
+        return {};
+    std::vector<BYTE> out(libdeflate_zlib_compress_bound(compressor.get(), scanlines.size()));
+    const std::size_t size = libdeflate_zlib_compress(compressor.get(), scanlines.data(), scanlines.size(),
+                                                      out.data(), out.size());
+    if (size == 0)
+        return {};
+    out.resize(size);
+    return out;
 }
 
 }  // namespace
 
 std::optional<std::string> EncodePngFile(const BITMAPINFO* packed) {
-    if (packed == nullptr)
+    const std::optional<SPictureRows> picture = PictureRowsOf(packed);
+    if (!picture)
         return {};
-    const BITMAPINFOHEADER& header = packed->bmiHeader;
-    if (header.biSize != sizeof(BITMAPINFOHEADER) || header.biCompression != BI_RGB ||
-        (header.biBitCount != 24 && header.biBitCount != 32) || header.biWidth <= 0 || header.biHeight == 0) {
+    const std::optional<SIndexedPicture> indexed = IndexPictureColours(*picture);
+    const int bitDepth = indexed ? IndexBitDepth(*indexed) : 8;
+    const std::optional<std::vector<BYTE>> data =
+        Compressed(indexed ? IndexScanlines(*indexed, picture->width, picture->height, bitDepth)
+                           : RedGreenBlueScanlines(*picture));
+    if (!data)
         return {};
-    }
-    const int width = header.biWidth;
-    const bool bottomUp = header.biHeight > 0;
-    const std::int64_t height = bottomUp ? header.biHeight : -static_cast<std::int64_t>(header.biHeight);
-    const int bytesPerPixel = header.biBitCount / 8;
-    const std::size_t stride = ((static_cast<std::size_t>(width) * header.biBitCount + 31) / 32) * 4;
-    const BYTE* rows =
-        reinterpret_cast<const BYTE*>(packed) + header.biSize + header.biClrUsed * sizeof(RGBQUAD);
 
-    std::string out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (png == nullptr)
-        return {};
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(png, &out, AppendToString, FlushNothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (std::int64_t y = 0; y < height; ++y) {
-        const std::int64_t stored = bottomUp ? height - 1 - y : y;
-        std::vector<png_byte> row =
-            RgbRow(rows + static_cast<std::size_t>(stored) * stride, width, bytesPerPixel);
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    const std::string header = HeaderChunkData(picture->width, picture->height, static_cast<BYTE>(bitDepth),
+                                               indexed ? kColourTypePalette : kColourTypeRgb);
+    AppendChunk(out, "IHDR", header.data(), header.size());
+    if (indexed)
+        AppendChunk(out, "PLTE", indexed->colours.data(), indexed->colours.size() * 3);
+    AppendChunk(out, "IDAT", data->data(), data->size());
+    AppendChunk(out, "IEND", nullptr, 0);
     return out;
 }

@@ -1,4 +1,6 @@
-// A 24- or 32-bit packed bitmap as the bytes of a PNG file (8-bit RGB, rows top to bottom).
+// A 24- or 32-bit packed bitmap as the bytes of a PNG file, rows top to bottom: a picture of at most
+// 256 colours as indices into a palette of them (1, 2, 4 or 8 bits a pixel), any other as 8-bit RGB.
+// Either way a reader gets the same colour at every pixel.
 #pragma once
 
 #include <optional>

@@ -19,7 +19,7 @@ for suite in "${suites[@]}"; do
         lines) bench/lines/run.sh "$build" ;;
         imageserver) /usr/bin/python3 bench/imageserver/peers.py build/bin/orvimage_bench ;;
         processing) /usr/bin/python3 bench/processing/compare_peers.py build/bin/processing_bench ;;
-        render) build/bin/render_bench ;;
+        render) /usr/bin/python3 bench/render/compare.py "$build" ;;
         build) build/bin/build_bench ;;
         *) echo "unknown benchmark suite: $suite" >&2; exit 2 ;;
     esac

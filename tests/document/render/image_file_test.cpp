@@ -115,4 +115,62 @@ TEST(ImageFile, PngHoldsTheRowsTopDownInRedGreenBlue) {
     EXPECT_FALSE(EncodePngFile(reinterpret_cast<const BITMAPINFO*>(paletted.data())));
 }
 
+// A width x height block of the given depth and row order whose pixel (x, y) from the top has colour
+// number (x + width y) % colours: red and green spread the number, blue is 7.
+std::vector<BYTE> BlockOfColours(int width, int height, int colours, WORD bits, bool topDown) {
+    const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+    std::vector<BYTE> block(40 + stride * height, 0xEE);
+    const BITMAPINFOHEADER header = BitmapHeader(width, topDown ? -height : height, bits);
+    std::memcpy(block.data(), &header, sizeof header);
+    for (int y = 0; y < height; ++y) {
+        BYTE* row = block.data() + 40 + stride * (topDown ? y : height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const int n = (x + width * y) % colours;
+            BYTE* pixel = row + x * (bits / 8);
+            pixel[0] = 7;
+            pixel[1] = static_cast<BYTE>(n / 16 * 17);
+            pixel[2] = static_cast<BYTE>(n % 16 * 17);
+        }
+    }
+    return block;
+}
+
+// A picture of few colours is written as indices at the smallest depth that holds them, one of more
+// colours as red, green, blue; either way it reads back as the same colours, whatever the width's
+// padding, the row order or the stored depth.
+TEST(ImageFile, PngStoresFewColoursAsIndicesAndReadsBackTheSameColours) {
+    const struct {
+        int colours;
+        WORD bits;
+        bool topDown;
+        int fileBitDepth;
+        int fileColourType;  // 3 palette, 2 RGB
+    } cases[] = {
+        {1, 24, false, 1, 3},  {2, 24, false, 1, 3},   {3, 32, true, 2, 3},    {5, 24, true, 4, 3},
+        {17, 32, false, 8, 3}, {256, 24, false, 8, 3}, {257, 24, false, 8, 2}, {257, 32, true, 8, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.colours) + " colours, " + std::to_string(c.bits) + " bits" +
+                     (c.topDown ? ", top-down" : ""));
+        const int width = 37, height = 29;  // 37 pixels leave bits over in every packed depth
+        const std::vector<BYTE> block = BlockOfColours(width, height, c.colours, c.bits, c.topDown);
+        const std::string file = EncodePngFile(reinterpret_cast<const BITMAPINFO*>(block.data())).value();
+        ASSERT_GT(file.size(), 26u);
+        EXPECT_EQ(static_cast<BYTE>(file[24]), c.fileBitDepth);
+        EXPECT_EQ(static_cast<BYTE>(file[25]), c.fileColourType);
+        const Pixels pixels = DecodePng(file);
+        ASSERT_EQ(pixels.width, width);
+        ASSERT_EQ(pixels.height, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int n = (x + width * y) % c.colours;
+                ASSERT_EQ(pixels.At(x, y),
+                          (std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(n % 16 * 17),
+                                                       static_cast<std::uint8_t>(n / 16 * 17), 7}))
+                    << x << ", " << y;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -32,10 +32,15 @@ Pixels DecodePng(const std::string& file) {
     }
     png_set_read_fn(png, &reader, ReadFromString);
     png_read_info(png, info);
-    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_RGB || png_get_bit_depth(png, info) != 8) {
+    const int colourType = png_get_color_type(png, info);
+    const bool rgb = colourType == PNG_COLOR_TYPE_RGB && png_get_bit_depth(png, info) == 8;
+    if (!rgb && colourType != PNG_COLOR_TYPE_PALETTE) {
         png_destroy_read_struct(&png, &info, nullptr);
         return {};
     }
+    if (colourType == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);  // any index depth, as 8-bit red, green, blue
+    png_read_update_info(png, info);
     pixels.width = static_cast<int>(png_get_image_width(png, info));
     pixels.height = static_cast<int>(png_get_image_height(png, info));
     pixels.rgb.resize(static_cast<std::size_t>(pixels.width) * pixels.height * 3);

@@ -18,5 +18,5 @@ struct Pixels {
     friend bool operator==(const Pixels&, const Pixels&) = default;
 };
 
-// An 8-bit RGB PNG file decoded; empty pixels for anything else.
+// An 8-bit RGB or a paletted PNG file decoded; empty pixels for anything else.
 Pixels DecodePng(const std::string& file);
