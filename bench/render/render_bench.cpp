@@ -1,6 +1,7 @@
 // The whole tendril-render process on the dragon curve against the passes it cannot avoid: expanding
 // the grammar, measuring and drawing into the image object. Each process benchmark reports its time
-// as a multiple of the passes of the same line style ("x_passes"); the goal is below 1.5.
+// as a multiple of the passes of the same line style ("x_passes"; the goal for a BMP is below 1.5)
+// and the size of the file it wrote. compare.py runs this beside the Pillow peer and prints the ratios.
 #include <dlfcn.h>
 #include <sched.h>
 #include <spawn.h>
@@ -30,7 +31,6 @@ constexpr std::uint32_t kSteps = 17;
 constexpr LONG kSide = 1024;
 
 std::string g_folder;
-std::string g_memoryFolder;
 
 class CNoStop final : public CBuildCheckpoint {
   public:
@@ -44,9 +44,6 @@ bool SetUpPrivateServer() {
         return false;
     g_folder = pattern;
     setenv("XDG_DATA_HOME", g_folder.c_str(), 1);
-    std::string memory = "/dev/shm/tendril-render-bench-XXXXXX";
-    if (mkdtemp(memory.data()) != nullptr)
-        g_memoryFolder = memory;
     void* module = dlopen(ORVIMAGE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr)
         return false;
@@ -138,20 +135,21 @@ class CPinnedToThisCpu {
     bool m_pinned = false;
 };
 
-// The whole process, timed alone. Every iteration also runs the passes once, untimed, so the ratio
-// "x_passes" compares the two under the same load on the machine. The output goes to the temporary
-// folder (a disk, as a user's would), or with out:1 to a folder in memory, which leaves out what the
-// disk costs to take the 3 MiB file. With cpu:1 the process and the passes share one processor, which
-// leaves out where the system places a new process (on a busy shared machine, a cold or idle processor
-// adds a millisecond or two that the passes, run in this warm process, never pay).
+// The whole process, timed alone, writing the picture into the temporary folder (a disk, as a user's
+// would) as a BMP or with png:1 a PNG. Every iteration also runs the passes once, untimed, so the ratio
+// "x_passes" compares the two under the same load on the machine. The process lands on whichever
+// processor the system gives it, as a user's does; with cpu:1 the process and the passes share one
+// processor, which leaves out where the system places a new process (on a busy shared machine, a cold
+// or idle processor adds a millisecond or two that the passes, run in this warm process, never pay).
 void BM_RenderProcess(benchmark::State& state) {
     const bool antialiased = state.range(0) != 0;
-    const std::string folder = state.range(1) != 0 ? g_memoryFolder : g_folder;
+    const bool png = state.range(1) != 0;
     const CPinnedToThisCpu pinned(state.range(2) != 0);
-    if (folder.empty() || !Passes().Ready()) {
-        state.SkipWithError("no folder in memory (/dev/shm) or no image object");
+    if (!Passes().Ready()) {
+        state.SkipWithError("no image object");
         return;
     }
+    const std::string output = g_folder + (png ? "/dragon.png" : "/dragon.bmp");
     const std::vector<std::string> arguments = {TENDRIL_RENDER_PATH,
                                                 "--set",
                                                 "steps=" + std::to_string(kSteps),
@@ -162,7 +160,7 @@ void BM_RenderProcess(benchmark::State& state) {
                                                 "--set",
                                                 std::string("Antialiasing=") + (antialiased ? "1" : "0"),
                                                 TENDRIL_DRAGON_DOCUMENT,
-                                                folder + "/dragon.bmp"};
+                                                output};
     double processSeconds = 0;
     double passSeconds = 0;
     for (auto _ : state) {
@@ -180,12 +178,14 @@ void BM_RenderProcess(benchmark::State& state) {
         state.counters["passes_ms"] = passSeconds * 1000 / static_cast<double>(state.iterations());
         state.counters["x_passes"] = processSeconds / passSeconds;
     }
+    std::error_code ignored;
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(output, ignored));
 }
 
 BENCHMARK(BM_Passes)->Arg(0)->Arg(1)->ArgName("aa")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderProcess)
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
-    ->ArgNames({"aa", "out", "cpu"})
+    ->ArgNames({"aa", "png", "cpu"})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
@@ -200,7 +200,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::filesystem::remove_all(g_folder);
-    if (!g_memoryFolder.empty())
-        std::filesystem::remove_all(g_memoryFolder);
     return 0;
 }
