@@ -74,6 +74,7 @@ LSTATUS RegDeleteValueA(HKEY key, LPCSTR valueName);
 
 LSTATUS RegCloseKey(HKEY key);
 
-// $XDG_DATA_HOME/tendril/registry.reg; the data home is ~/.local/share when XDG_DATA_HOME is unset,
-// empty or relative.
+// The store the calls above use: $XDG_DATA_HOME/tendril/registry.reg (the data home is ~/.local/share
+// when XDG_DATA_HOME is unset, empty or relative), or the machine-wide store of the data folder that
+// TENDRIL_REGISTRY_DATA_DIR names (registry_store.h).
 std::string RegistryFilePath();

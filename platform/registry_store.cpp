@@ -5,18 +5,19 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/atomic_file.h"
+#include "platform/module_path.h"
 #include "platform/registry.h"
 
 namespace {
 
 constexpr std::size_t kMaxRegistryBytes = 4u << 20;
-constexpr mode_t kRegistryFileMode = 0600;
 
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
@@ -33,13 +34,27 @@ std::string DataHome() {
     return HomeFolder() + "/.local/share";
 }
 
+// The machine-wide data folder this process's Reg* calls go to, or empty for the user's store.
+std::string RedirectedDataFolder() {
+    const char* folder = std::getenv(kRegistryDataDirVariable);
+    return folder && folder[0] == '/' ? folder : "";
+}
+
+void AddFolder(std::vector<std::string>& folders, std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    for (const std::string& known : folders)
+        if (known == folder)
+            return;
+    folders.push_back(std::move(folder));
+}
+
 // Holds an advisory lock on the registry's lock file for its lifetime. The lock sits on a file of its
 // own because the registry file itself is replaced by a rename on every write.
 class RegistryLock {
   public:
-    RegistryLock(const std::string& lockPath, RegistryAccess access) {
+    RegistryLock(const std::string& lockPath, RegistryAccess access, mode_t mode) {
         const int flags = access == RegistryAccess::Write ? O_RDWR | O_CREAT : O_RDONLY;
-        m_fd = open(lockPath.c_str(), flags | O_CLOEXEC, kRegistryFileMode);
+        m_fd = open(lockPath.c_str(), flags | O_CLOEXEC, mode);
         if (m_fd < 0) {
             m_missing = errno == ENOENT;
             return;
@@ -70,19 +85,48 @@ class RegistryLock {
 }  // namespace
 
 std::string RegistryFilePath() {
-    return DataHome() + "/tendril/registry.reg";
+    const std::string machine = RedirectedDataFolder();
+    return RegistryFileIn(machine.empty() ? DataHome() : machine);
+}
+
+std::string RegistryFileIn(const std::string& dataFolder) {
+    return dataFolder + "/tendril/registry.reg";
+}
+
+std::vector<std::string> MachineRegistryFolders() {
+    std::vector<std::string> folders;
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::string list = dirs && dirs[0] ? dirs : "/usr/local/share:/usr/share";
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t colon = std::min(list.find(':', start), list.size());
+        const std::string folder = list.substr(start, colon - start);
+        if (!folder.empty() && folder[0] == '/')
+            AddFolder(folders, folder);
+        start = colon + 1;
+    }
+    const std::filesystem::path program = ModuleFileName(nullptr);
+    if (program.is_absolute())
+        AddFolder(folders, (program.parent_path().parent_path() / "share").string());
+    return folders;
 }
 
 LONG WithRegistryTree(RegistryAccess access,
                       const std::function<LONG(RegistryTree& tree, bool* changed)>& work) {
-    const std::string path = RegistryFilePath();
+    const bool machine = !RedirectedDataFolder().empty();
+    return WithRegistryTreeAt(RegistryFilePath(), machine ? kMachineRegistryFileMode : kUserRegistryFileMode,
+                              access, work);
+}
+
+LONG WithRegistryTreeAt(const std::string& path, mode_t newFileMode, RegistryAccess access,
+                        const std::function<LONG(RegistryTree& tree, bool* changed)>& work) {
     if (access == RegistryAccess::Write) {
         std::error_code error;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
         if (error)
             return ERROR_ACCESS_DENIED;
     }
-    RegistryLock lock(path + ".lock", access);
+    RegistryLock lock(path + ".lock", access, newFileMode);
     if (!lock.Locked() && (access == RegistryAccess::Write || !lock.Missing()))
         return ERROR_ACCESS_DENIED;
     const FileReadResult read = ReadRegularFile(path, kMaxRegistryBytes);
@@ -94,7 +138,7 @@ LONG WithRegistryTree(RegistryAccess access,
     bool changed = false;
     const LONG result = work(*tree, &changed);
     if (access == RegistryAccess::Write && result == ERROR_SUCCESS && changed &&
-        !ReplaceFileAtomically(path, tree->Serialize(), kRegistryFileMode)) {
+        !ReplaceFileAtomically(path, tree->Serialize(), newFileMode)) {
         return ERROR_ACCESS_DENIED;
     }
     return result;

@@ -1,17 +1,22 @@
 #include "tools/regsvr/regsvr_run.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string_view>
 #include <system_error>
 
 #include "platform/types.h"
+#include "tools/regsvr/regsvr_store.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: regsvr [-u] LIBRARY";
+constexpr const char* kUsage = "usage: regsvr [--user | --machine[=FOLDER]] [-u] LIBRARY";
+constexpr std::string_view kMachineOption = "--machine=";
 
 using EntryPoint = HRESULT (*)();
 
@@ -25,10 +30,20 @@ std::string Hex(HRESULT hr) {
 
 int RunRegsvr(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     bool unregister = false;
+    bool user = false;
+    bool machine = false;
+    std::string machineFolder;
     std::string library;
     for (const std::string& arg : args) {
         if (arg == "-u") {
             unregister = true;
+        } else if (arg == "--user") {
+            user = true;
+        } else if (arg == "--machine") {
+            machine = true;
+        } else if (arg.rfind(kMachineOption, 0) == 0 && arg.size() > kMachineOption.size()) {
+            machine = true;
+            machineFolder = arg.substr(kMachineOption.size());
         } else if (library.empty() && !arg.empty() && arg[0] != '-') {
             library = arg;
         } else {
@@ -40,6 +55,12 @@ int RunRegsvr(const std::vector<std::string>& args, std::ostream& out, std::ostr
         err << kUsage << "\n";
         return 2;
     }
+    std::string why;
+    const std::optional<RegsvrStore> store = ChooseStore(user, machine, machineFolder, geteuid() == 0, why);
+    if (!store) {
+        err << "regsvr: " << why << "\n" << kUsage << "\n";
+        return 2;
+    }
     // The server registers the path it was loaded from, so load it by its absolute path.
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::canonical(library, ec);
@@ -47,6 +68,7 @@ int RunRegsvr(const std::vector<std::string>& args, std::ostream& out, std::ostr
         err << "regsvr: cannot find " << library << ": " << ec.message() << "\n";
         return 2;
     }
+    UseStore(*store);
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         err << "regsvr: cannot load " << path.string() << ": " << dlerror() << "\n";
@@ -65,6 +87,12 @@ int RunRegsvr(const std::vector<std::string>& args, std::ostream& out, std::ostr
         err << "regsvr: " << entryName << " in " << path.string() << " failed: " << Hex(hr) << "\n";
         return 1;
     }
-    out << entryName << " in " << path.string() << " succeeded.\n";
+    if (!unregister && !RecordRelativeToStore(*store, path.string())) {
+        err << "regsvr: cannot rewrite " << StoreFile(*store) << "\n";
+        return 1;
+    }
+    out << entryName << " in " << path.string() << " succeeded, in "
+        << (store->machine ? "the machine-wide class registry " : "the user's class registry ")
+        << StoreFile(*store) << ".\n";
     return 0;
 }

@@ -1,5 +1,6 @@
-// The registration tool: regsvr [-u] LIBRARY loads an in-process server and calls its
-// DllRegisterServer, or with -u its DllUnregisterServer.
+// The registration tool: regsvr [--user | --machine[=FOLDER]] [-u] LIBRARY loads an in-process server
+// and calls its DllRegisterServer, or with -u its DllUnregisterServer, against the user's class
+// registry or the machine-wide one (regsvr_store.h says which is chosen).
 #pragma once
 
 #include <iosfwd>
