@@ -81,7 +81,8 @@ std::int32_t BuildScene(const CPictureSettings& s, const std::string& pathName, 
     const bool written = WriteSceneFile(fileName, scene, s.m_bGzip != 0);
     if (sceneWritten != nullptr)
         *sceneWritten = written;
-    shellOpen(fileName);
+    if (written)
+        shellOpen(fileName);
     return kBuildDone;
 }
 

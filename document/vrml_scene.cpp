@@ -2,14 +2,54 @@
 
 #include <zlib.h>
 
-#include <fstream>
+#include <algorithm>
+#include <optional>
 
 #include "engine/branch_record.h"
+#include "platform/atomic_file.h"
 #include "support/paths.h"
 
 namespace {
 
 constexpr double kByteToUnit = 1.0 / 255;
+constexpr mode_t kNewSceneMode = 0666;
+
+// The text as a gzip stream, as a gzip file writer with its default settings would write it. The
+// stream's counters are 32 bits wide, so a larger text goes in and comes out in pieces.
+std::optional<std::string> GzipBytes(const std::string& text) {
+    z_stream stream{};
+    constexpr int kGzipWindow = 15 + 16;
+    constexpr int kMemoryLevel = 8;
+    constexpr std::size_t kPiece = std::size_t{1} << 30;
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, kMemoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
+        return {};
+    }
+    std::string out;
+    std::size_t taken = 0;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        if (stream.avail_in == 0 && taken < text.size()) {
+            const std::size_t piece = std::min(kPiece, text.size() - taken);
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data() + taken));
+            stream.avail_in = static_cast<uInt>(piece);
+            taken += piece;
+        }
+        const std::size_t have = out.size();
+        const std::size_t room = std::min<std::size_t>(kPiece, deflateBound(&stream, stream.avail_in));
+        out.resize(have + room);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + have);
+        stream.avail_out = static_cast<uInt>(room);
+        result = deflate(&stream, taken < text.size() ? Z_NO_FLUSH : Z_FINISH);
+        out.resize(have + room - stream.avail_out);
+        if (result == Z_BUF_ERROR)
+            result = Z_OK;  // no progress possible without more room or input: both come next round
+    }
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        return {};
+    return out;
+}
 
 // "a b c", each number as the branch records write theirs.
 void AppendNumbers(std::string& out, double a, double b, double c) {
@@ -65,19 +105,9 @@ std::string SceneFileName(const std::string& documentPath) {
 }
 
 bool WriteSceneFile(const std::string& fileName, const std::string& text, bool gzip) {
-    if (gzip) {
-        gzFile file = gzopen(fileName.c_str(), "wb");
-        if (file == nullptr)
-            return false;
-        const bool whole = text.empty() || gzwrite(file, text.data(), static_cast<unsigned>(text.size())) ==
-                                               static_cast<int>(text.size());
-        const bool closed = gzclose(file) == Z_OK;
-        return whole && closed;
-    }
-    std::ofstream file(fileName, std::ios::out | std::ios::trunc);
-    if (!file)
-        return false;
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    return !file.fail();
+    if (!gzip)
+        return ReplaceFileAtomically(fileName, {text}, kNewSceneMode, FileFlush::BeforeRename);
+    const std::optional<std::string> compressed = GzipBytes(text);
+    return compressed &&
+           ReplaceFileAtomically(fileName, {*compressed}, kNewSceneMode, FileFlush::BeforeRename);
 }

@@ -16,6 +16,7 @@ void WriteSceneViewpoint(std::string& out, double x, double y, double z);
 // The scene's file name: the document's path with its extension replaced by ".wrl".
 std::string SceneFileName(const std::string& documentPath);
 
-// Writes the scene in one piece, gzip-compressed or as plain text replacing any earlier file.
-// False when the file could not be created or not be written whole.
+// Writes the scene, gzip-compressed or as plain text, to a temporary file beside fileName, flushed and
+// then renamed over any earlier file. False, with the earlier file as it was, when the file could
+// not be created or not be written whole.
 bool WriteSceneFile(const std::string& fileName, const std::string& text, bool gzip);

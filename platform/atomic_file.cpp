@@ -1,6 +1,8 @@
 #include "platform/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -82,6 +84,63 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// A temporary file is named after its target, ".NAME.partial-" and six letters, and is held under an
+// advisory lock by the process writing it for as long as it exists under that name.
+constexpr char kPartialMark[] = ".partial-";
+constexpr std::size_t kUniqueLetters = 6;
+
+std::string PartialPrefix(const std::string& fileName) {
+    return "." + fileName + kPartialMark;
+}
+
+bool IsPartialOf(const std::string& entry, const std::string& prefix) {
+    return entry.size() == prefix.size() + kUniqueLetters && entry.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Removes the temporary files of earlier writes to the same target that no living process holds: what
+// a write killed before its rename left behind (pre-allocated to the full size of the new file). A
+// file some process still writes stays: its lock cannot be taken.
+void RemoveStalePartials(const std::string& folder, const std::string& fileName) {
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr)
+        return;
+    const std::string prefix = PartialPrefix(fileName);
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (!IsPartialOf(name, prefix))
+            continue;
+        const int fd = openat(dirfd(listing), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held {
+        }, named{};
+        // Removed only while locked here and while the name still leads to the file that was locked.
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            fstatat(dirfd(listing), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            unlinkat(dirfd(listing), name.c_str(), 0);
+        }
+        close(fd);
+    }
+    closedir(listing);
+}
+
+// Creates and locks a new temporary file for the target; -1 when none can be made. A file another
+// writer's clean-up removed between its creation and its lock is given up for a new one.
+int CreatePartial(const std::string& folder, const std::string& fileName, std::string& temporary) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temporary = folder + "/" + PartialPrefix(fileName) + std::string(kUniqueLetters, 'X');
+        const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat info {};
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &info) == 0 && info.st_nlink > 0)
+            return fd;
+        close(fd);
+    }
+    return -1;
+}
+
 void FlushFolder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -159,19 +218,26 @@ bool ReplaceFileAtomically(const std::string& requested, std::initializer_list<s
         return false;
     }
 
-    std::string temporary = folder + "/." + FileNameOf(path) + ".XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    const std::string fileName = FileNameOf(path);
+    RemoveStalePartials(folder, fileName);
+    std::string temporary;
+    const int fd = CreatePartial(folder, fileName, temporary);
     if (fd < 0)
         return false;
     if (flush == FileFlush::None)
         ReserveSpace(fd, parts);
     bool ok = WriteAll(fd, parts) && fchmod(fd, mode) == 0 && (flush == FileFlush::None || fsync(fd) == 0);
-    ok = close(fd) == 0 && ok;
+    // The lock stays on a second descriptor until the rename, so that no clean-up takes the file for a
+    // stale one before; closing the first reports the last write errors before the rename.
+    const int lock = dup(fd);
+    ok = close(fd) == 0 && lock >= 0 && ok;
     ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    if (!ok)
         unlink(temporary.c_str());
+    if (lock >= 0)
+        close(lock);
+    if (!ok)
         return false;
-    }
     if (flush == FileFlush::BeforeRename)
         FlushFolder(folder);
     return true;

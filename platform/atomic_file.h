@@ -1,6 +1,8 @@
 // Whole-file reads that cannot hang or exhaust memory, and whole-file replacement that never leaves a
 // half-written file: the new bytes go to a temporary file in the same folder, which is then renamed
-// over the old one.
+// over the old one. The temporary file of "NAME" is ".NAME.partial-" and six letters; each write to a
+// target first removes those of its earlier writes that no living process still writes (a killed
+// write's leftovers).
 #pragma once
 
 #include <sys/types.h>

@@ -1,13 +1,20 @@
-// Whole-file replacement from parts: the bytes in order, the old file's permissions kept, and nothing
-// changed or left behind when the folder cannot take the new file.
+// Whole-file replacement from parts: the bytes in order, the old file's permissions kept, nothing
+// changed or left behind when the folder or the disk cannot take the new file, and what killed writes
+// left cleared by the next.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/atomic_file.h"
+#include "tests/common/limited_child.h"
 #include "tests/common/test_env.h"
 
 namespace {
@@ -57,6 +64,66 @@ TEST(AtomicFile, AReadOnlyFolderLeavesTheOldFileAndNoTemporary) {
     chmod(folder.c_str(), 0755);
     EXPECT_EQ(testenv::ReadFile(path), "old");
     EXPECT_EQ(EntriesIn(folder), 1u);
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A write killed before its rename leaves its temporary file, pre-allocated to the full size; the next
+// write to the same target removes it, and one still held by a living writer stays.
+TEST(AtomicFile, AWriteRemovesTheTemporaryFilesKilledWritesLeft) {
+    const std::string folder = testenv::MakeTempDir("stale");
+    const std::string path = folder + "/picture.bmp";
+    ASSERT_TRUE(testenv::WriteFile(path, "old"));
+    const std::string block(1 << 16, 'p');
+    for (const FileFlush flush : {FileFlush::None, FileFlush::BeforeRename}) {
+        const testenv::ChildEnd killed =
+            testenv::RunWithFileLimit([&] { return ReplaceFileAtomically(path, {block}, 0666, flush); }, 4096,
+                                      testenv::AtTheLimit::Killed);
+        EXPECT_TRUE(killed.killed);
+    }
+    EXPECT_EQ(testenv::ReadFile(path), "old");
+    ASSERT_EQ(EntriesIn(folder), 2u);  // the old file and the second leftover: it cleared the first
+
+    // Another process's write in progress, another target's leftover and a name that only looks alike.
+    const std::string held = folder + "/.picture.bmp.partial-Held00";
+    ASSERT_TRUE(testenv::WriteFile(held, "in progress"));
+    const int holder = open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    ASSERT_TRUE(testenv::WriteFile(folder + "/.other.bmp.partial-Abcdef", "x"));
+    ASSERT_TRUE(testenv::WriteFile(folder + "/.picture.bmp.partial-toolong", "x"));
+
+    ASSERT_TRUE(ReplaceFileAtomically(path, {"new"}, 0666, FileFlush::None));
+    EXPECT_EQ(testenv::ReadFile(path), "new");
+    EXPECT_EQ(NamesIn(folder),
+              (std::vector<std::string>{".other.bmp.partial-Abcdef", ".picture.bmp.partial-Held00",
+                                        ".picture.bmp.partial-toolong", "picture.bmp"}));
+    close(holder);
+}
+
+// A disk that fills up at any point of the write: false, the old file whole, nothing left behind.
+TEST(AtomicFile, AFullDiskAtAnyPointLeavesTheOldFile) {
+    const std::string folder = testenv::MakeTempDir("full");
+    const std::string path = folder + "/settings.tdl";
+    ASSERT_TRUE(testenv::WriteFile(path, "old"));
+    const std::string bytes(10000, 'n');
+    for (const rlim_t limit : {0, 1, 4096, 9999}) {
+        for (const FileFlush flush : {FileFlush::None, FileFlush::BeforeRename}) {
+            const testenv::ChildEnd child = testenv::RunWithFileLimit(
+                [&] {
+                    return !ReplaceFileAtomically(path, {bytes.substr(0, 10), bytes.substr(10)}, 0666, flush);
+                },
+                limit, testenv::AtTheLimit::WriteFails);
+            EXPECT_EQ(child.status, 0) << limit;
+            EXPECT_EQ(testenv::ReadFile(path), "old") << limit;
+            EXPECT_EQ(EntriesIn(folder), 1u) << limit;
+        }
+    }
 }
 
 }  // namespace

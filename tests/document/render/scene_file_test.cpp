@@ -8,6 +8,7 @@
 
 #include "document/build_picture.h"
 #include "document/new_document_values.h"
+#include "tests/common/limited_child.h"
 #include "tests/common/test_env.h"
 #include "tests/document/render/checkpoint_recorder.h"
 
@@ -131,12 +132,55 @@ TEST(SceneFile, AFailedBuildWritesNothingAndKeepsTheOlderScene) {
     }
 }
 
-TEST(SceneFile, AFileThatCannotBeWrittenIsStillOpenedAndReported) {
+TEST(SceneFile, AFileThatCannotBeWrittenIsReportedAndNotOpened) {
     const std::string folder = testenv::MakeTempDir("scene");
     const SceneBuild build(RedTriangleScene(), folder + "/no/such/folder/x.tdl");
     EXPECT_EQ(build.result, kBuildDone);
     EXPECT_FALSE(build.written);
-    EXPECT_EQ(build.opened, (std::vector<std::string>{folder + "/no/such/folder/x.wrl"}));
+    EXPECT_TRUE(build.opened.empty());
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A disk that fills up, or a process killed, part way through the scene: the older scene stays whole,
+// the viewer gets nothing, and the next build clears what the killed one left.
+TEST(SceneFile, AWriteCutShortLeavesTheOlderSceneWhole) {
+    for (const bool gzip : {false, true}) {
+        for (const testenv::AtTheLimit end : {testenv::AtTheLimit::WriteFails, testenv::AtTheLimit::Killed}) {
+            for (const rlim_t limit : {0, 1, 100}) {
+                const std::string folder = testenv::MakeTempDir("cut");
+                ASSERT_TRUE(testenv::WriteFile(folder + "/tree.wrl", "older scene"));
+                CPictureSettings s = RedTriangleScene();
+                s.m_bGzip = gzip ? 1 : 0;
+                const std::string what = std::string(gzip ? "gzip" : "plain") + ", limit " +
+                                         std::to_string(limit) +
+                                         (end == testenv::AtTheLimit::Killed ? ", killed" : ", full");
+                const testenv::ChildEnd child = testenv::RunWithFileLimit(
+                    [&] {
+                        const SceneBuild build(s, folder + "/tree.tdl");
+                        return build.result == kBuildDone && !build.written && build.opened.empty();
+                    },
+                    limit, end);
+                if (end == testenv::AtTheLimit::Killed) {
+                    EXPECT_TRUE(child.killed) << what;
+                } else {
+                    EXPECT_EQ(child.status, 0) << what;
+                    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"tree.wrl"}) << what;
+                }
+                EXPECT_EQ(testenv::ReadFile(folder + "/tree.wrl"), "older scene") << what;
+
+                const SceneBuild next(s, folder + "/tree.tdl");
+                EXPECT_TRUE(next.written) << what;
+                EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"tree.wrl"}) << what;
+            }
+        }
+    }
 }
 
 }  // namespace
