@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -48,16 +48,27 @@ QLabel* NewColorLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Wide enough for any colour, so the button beside it never moves.
+    const QFontMetrics metrics = label->fontMetrics();
+    label->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("(255,255,255)")) +
+                           2 * (label->frameWidth() + metrics.averageCharWidth()));
     return label;
 }
 
-QPushButton* NewColorButton(QWidget* parent, const QString& accessibleName) {
-    auto* button = new QPushButton(QStringLiteral("..."), parent);
+QToolButton* NewColorButton(QWidget* parent, const QString& accessibleName) {
+    auto* button = new QToolButton(parent);
+    button->setText(QStringLiteral("..."));
     button->setAccessibleName(accessibleName);
-    button->setAutoDefault(false);
-    const int width = button->fontMetrics().horizontalAdvance(QStringLiteral(" ... ")) * 2;
-    button->setMaximumWidth(std::max(width, button->minimumSizeHint().width()));
     return button;
+}
+
+// The colour text with its button after it.
+QHBoxLayout* ColorRow(QLabel* text, QToolButton* button) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(text);
+    row->addWidget(button);
+    row->addStretch(1);
+    return row;
 }
 
 }  // namespace
@@ -88,9 +99,9 @@ CViewProp::CViewProp(QWidget* parent)
     SetTabOrder({m_pHeightSpin, m_pWidthSpin, m_pLineColorButton, m_pBackColorButton, m_pWidthByBranchesCheck,
                  m_pLineWidthEdit, m_pBranchesEdit, m_pAntialiasCheck});
     connect(m_pWidthByBranchesCheck, &QCheckBox::clicked, this, &CViewProp::OnWidthByBranchesClicked);
-    connect(m_pLineColorButton, &QPushButton::clicked, this,
+    connect(m_pLineColorButton, &QToolButton::clicked, this,
             [this] { ChooseColor(m_crLine, m_strLineColor); });
-    connect(m_pBackColorButton, &QPushButton::clicked, this,
+    connect(m_pBackColorButton, &QToolButton::clicked, this,
             [this] { ChooseColor(m_crBackground, m_strBackColor); });
 }
 
@@ -117,15 +128,13 @@ void CViewProp::LayOut() {
     imageGrid->addWidget(m_pHeightSpin, 0, 3);
     imageGrid->addWidget(newLabel(tr("pixels")), 0, 4);
     imageGrid->addWidget(backColorLabel, 1, 0);
-    imageGrid->addWidget(m_pBackColorLabel, 1, 1, 1, 3);
-    imageGrid->addWidget(m_pBackColorButton, 1, 4, Qt::AlignLeft);
+    imageGrid->addLayout(ColorRow(m_pBackColorLabel, m_pBackColorButton), 1, 1, 1, 5);
     imageGrid->setColumnStretch(5, 1);
 
     auto* line = new QGroupBox(tr("Line"), this);
     auto* lineGrid = new QGridLayout(line);
     lineGrid->addWidget(lineColorLabel, 0, 0);
-    lineGrid->addWidget(m_pLineColorLabel, 0, 1);
-    lineGrid->addWidget(m_pLineColorButton, 0, 2, Qt::AlignLeft);
+    lineGrid->addLayout(ColorRow(m_pLineColorLabel, m_pLineColorButton), 0, 1, 1, 3);
     lineGrid->addWidget(widthLabel, 1, 0);
     lineGrid->addWidget(m_pLineWidthEdit, 1, 1);
     lineGrid->addWidget(newLabel(tr("pixels")), 1, 2);

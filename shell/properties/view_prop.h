@@ -11,7 +11,7 @@ class CSpinEdit;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QToolButton;
 
 class CViewProp : public CPropertyPage {
     Q_OBJECT
@@ -28,9 +28,9 @@ class CViewProp : public CPropertyPage {
     CSpinEdit* m_pHeightSpin;
     CSpinEdit* m_pWidthSpin;
     QLabel* m_pLineColorLabel;
-    QPushButton* m_pLineColorButton;
+    QToolButton* m_pLineColorButton;
     QLabel* m_pBackColorLabel;
-    QPushButton* m_pBackColorButton;
+    QToolButton* m_pBackColorButton;
     QCheckBox* m_pWidthByBranchesCheck;
     QLineEdit* m_pLineWidthEdit;
     QLineEdit* m_pBranchesEdit;

@@ -56,6 +56,7 @@ TEST_F(LSystemPageTest, ShowsANewDocumentWithItsLabels) {
     EXPECT_FALSE(page.m_pVrmlCheck->isChecked());
     EXPECT_FALSE(page.m_pGzipCheck->isChecked());
     EXPECT_FALSE(XzControlsEnabled(page));
+    Shoot("lsystem_en");
 }
 
 TEST_F(LSystemPageTest, VrmlClicksEnableTheXzControlsAndGzip) {
@@ -76,6 +77,7 @@ TEST_F(LSystemPageTest, AVrmlClickWhoseTakingFailsLeavesTheControlsAsTheValueSay
     EXPECT_TRUE(LSystem().m_pVrmlCheck->isChecked());
     EXPECT_FALSE(LSystem().m_bVrml);
     EXPECT_FALSE(XzControlsEnabled(LSystem()));
+    Shoot("refused_en");
 }
 
 TEST_F(LSystemPageTest, RuleEditsTurnTypedLettersIntoCapitals) {

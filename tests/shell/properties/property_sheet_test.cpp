@@ -5,8 +5,8 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTranslator>
 
@@ -129,14 +129,19 @@ class RussianSheetTest : public SheetTest {
         SheetTest::SetUp();
         ASSERT_TRUE(m_translator.load(QStringLiteral(":/i18n/properties_ru.qm")));
         QCoreApplication::installTranslator(&m_translator);
+        // Qt's own texts (the buttons), as the program has them; not every machine has them.
+        if (m_qtOwn.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&m_qtOwn);
     }
     void TearDown() override {
+        QCoreApplication::removeTranslator(&m_qtOwn);
         QCoreApplication::removeTranslator(&m_translator);
         SheetTest::TearDown();
     }
 
   private:
     QTranslator m_translator;
+    QTranslator m_qtOwn;
 };
 
 TEST_F(RussianSheetTest, ShowsTheRussianTexts) {
@@ -151,12 +156,15 @@ TEST_F(RussianSheetTest, ShowsTheRussianTexts) {
     EXPECT_EQ(LabelOf(l.m_pBendMulSpin), "XZ Угол:    пи *");
     EXPECT_EQ(LabelOf(l.m_pBendDevSpin), "/");
     EXPECT_EQ(l.m_pGzipCheck->text().remove(u'&'), "GZ-сжатие");
+    Shoot("lsystem_ru");
     const CViewProp& v = View();
     EXPECT_EQ(qobject_cast<QGroupBox*>(v.m_pBackColorLabel->parentWidget())->title(), "Фон");
     EXPECT_EQ(qobject_cast<QGroupBox*>(v.m_pLineColorLabel->parentWidget())->title(), "Линии");
     EXPECT_EQ(v.m_pWidthByBranchesCheck->text().remove(u'&'), "Изменять делением на");
     EXPECT_EQ(v.m_pBranchesLabel->text().remove(u'&'), "ветви");
     EXPECT_EQ(v.m_pAntialiasCheck->text().remove(u'&'), "Рисовать\nс полутонами");
+    sheet->Tabs()->setCurrentIndex(1);
+    Shoot("view_ru");
 }
 
 TEST_F(RussianSheetTest, NamesARefusedValueInRussian) {
@@ -164,6 +172,7 @@ TEST_F(RussianSheetTest, NamesARefusedValueInRussian) {
     Type(LSystem().m_pStepsEdit, "101");
     sheet->accept();
     ExpectRefused(LSystem().m_pStepsEdit, "Количество шагов:\nВведите целое число от 0 до 100.");
+    Shoot("refused_ru");
 }
 
 }  // namespace

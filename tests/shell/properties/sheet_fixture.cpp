@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QtTest/QTest>
 #include <cstdlib>
 
@@ -17,6 +18,11 @@ void WidgetApp() {
     static char name[] = "properties_tests";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);  // lives until the process ends
+    if (const char* size = std::getenv("TENDRIL_SHOTS_POINT_SIZE")) {
+        QFont font = QApplication::font();
+        font.setPointSize(std::atoi(size));
+        QApplication::setFont(font);
+    }
 }
 
 void SheetTest::SetUp() {
@@ -98,4 +104,18 @@ std::vector<const QWidget*> SheetTest::FocusByTab(QWidget* first, std::size_t co
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+void SheetTest::Shoot(const QString& name) const {
+    const char* folder = std::getenv("TENDRIL_SHOTS_DIR");
+    if (!folder)
+        return;
+    const QString base = QString::fromLocal8Bit(folder) + u'/' + name;
+    sheet->adjustSize();
+    EXPECT_TRUE(sheet->grab().save(base + QStringLiteral(".png")));
+    if (messages.empty())
+        return;
+    QMessageBox box(QMessageBox::Warning, sheet->windowTitle(), messages.back(), QMessageBox::Ok);
+    box.show();
+    EXPECT_TRUE(box.grab().save(base + QStringLiteral("_message.png")));
 }

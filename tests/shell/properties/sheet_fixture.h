@@ -41,6 +41,10 @@ class SheetTest : public ::testing::Test {
     static QWidget* FocusedControl();
     // Puts the focus on first and presses Tab until count controls were visited; their list.
     static std::vector<const QWidget*> FocusByTab(QWidget* first, std::size_t count);
+    // With TENDRIL_SHOTS_DIR set, saves a picture of the sheet as name.png there, and one of the
+    // last message as it would be shown, as name_message.png. TENDRIL_SHOTS_POINT_SIZE sets the
+    // font size of the whole binary, to look at the pages in a large font.
+    void Shoot(const QString& name) const;
     // Expects the sheet still open after a refused value: exactly one message, the focus on edit
     // with all its text selected.
     void ExpectRefused(QLineEdit* edit, const QString& message);

@@ -6,8 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest/QTest>
 #include <functional>
 
@@ -60,6 +60,7 @@ TEST_F(ViewPageTest, ShowsANewDocumentWithItsLabels) {
     EXPECT_EQ(qobject_cast<QGroupBox*>(page.m_pAntialiasCheck->parentWidget())->title(), "Line");
     EXPECT_EQ(page.m_pWidthSpin->Minimum(), 16);
     EXPECT_EQ(page.m_pHeightSpin->Maximum(), 1024);
+    Shoot("view_en");
 }
 
 struct RefusedCase {
