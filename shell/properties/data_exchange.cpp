@@ -1,6 +1,7 @@
 #include "shell/properties/data_exchange.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -17,11 +18,19 @@ QString RealText(double value) {
     return text;
 }
 
+// The name a screen reader gives the field: the edit's own, or that of the spin edit it belongs to.
+QString FieldName(const QLineEdit* edit) {
+    if (edit->accessibleName().isEmpty())
+        if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()))
+            return spin->accessibleName();
+    return edit->accessibleName();
+}
+
 }  // namespace
 
-void CDataExchange::Fail(QLineEdit* edit, const QString& field, const QString& rule) {
+void CDataExchange::Fail(QLineEdit* edit, const QString& rule) {
     m_pFailed = edit;
-    m_strMessage = tr("%1:\n%2").arg(field, rule);
+    m_strMessage = tr("%1:\n%2").arg(FieldName(edit), rule);
 }
 
 void CDataExchange::ReportFailure() const {
@@ -32,7 +41,7 @@ void CDataExchange::ReportFailure() const {
     m_pFailed->selectAll();
 }
 
-void CDataExchange::Text(QLineEdit* edit, std::string& value, const QString& field, int maxChars) {
+void CDataExchange::Text(QLineEdit* edit, std::string& value, int maxChars) {
     if (!m_bSaveAndValidate) {
         edit->setText(QString::fromStdString(value));
         return;
@@ -41,24 +50,23 @@ void CDataExchange::Text(QLineEdit* edit, std::string& value, const QString& fie
         return;
     const QString text = edit->text();
     if (maxChars >= 0 && text.size() > maxChars) {
-        Fail(edit, field, tr("Enter no more than %1 characters.").arg(maxChars));
+        Fail(edit, tr("Enter no more than %1 characters.").arg(maxChars));
         return;
     }
     value = text.toStdString();
 }
 
-void CDataExchange::Whole(QLineEdit* edit, std::int64_t& value, const QString& field, std::int64_t minimum,
-                          std::int64_t maximum) {
+void CDataExchange::Whole(QLineEdit* edit, std::int64_t& value, std::int64_t minimum, std::int64_t maximum) {
     bool ok = false;
     const qlonglong read = edit->text().trimmed().toLongLong(&ok);
     if (!ok || read < minimum || read > maximum) {
-        Fail(edit, field, tr("Enter an integer from %1 to %2.").arg(minimum).arg(maximum));
+        Fail(edit, tr("Enter an integer from %1 to %2.").arg(minimum).arg(maximum));
         return;
     }
     value = read;
 }
 
-void CDataExchange::Integer(QLineEdit* edit, LONG& value, const QString& field, LONG minimum, LONG maximum) {
+void CDataExchange::Integer(QLineEdit* edit, LONG& value, LONG minimum, LONG maximum) {
     if (!m_bSaveAndValidate) {
         edit->setText(QString::number(value));
         return;
@@ -66,13 +74,12 @@ void CDataExchange::Integer(QLineEdit* edit, LONG& value, const QString& field, 
     if (!Taking())
         return;
     std::int64_t read = 0;
-    Whole(edit, read, field, minimum, maximum);
+    Whole(edit, read, minimum, maximum);
     if (!Failed())
         value = static_cast<LONG>(read);
 }
 
-void CDataExchange::Unsigned(QLineEdit* edit, DWORD& value, const QString& field, DWORD minimum,
-                             DWORD maximum) {
+void CDataExchange::Unsigned(QLineEdit* edit, DWORD& value, DWORD minimum, DWORD maximum) {
     if (!m_bSaveAndValidate) {
         edit->setText(QString::number(value));
         return;
@@ -80,13 +87,12 @@ void CDataExchange::Unsigned(QLineEdit* edit, DWORD& value, const QString& field
     if (!Taking())
         return;
     std::int64_t read = 0;
-    Whole(edit, read, field, minimum, maximum);
+    Whole(edit, read, minimum, maximum);
     if (!Failed())
         value = static_cast<DWORD>(read);
 }
 
-void CDataExchange::Real(QLineEdit* edit, double& value, const QString& field, double minimum,
-                         double maximum) {
+void CDataExchange::Real(QLineEdit* edit, double& value, double minimum, double maximum) {
     if (!m_bSaveAndValidate) {
         edit->setText(QString::number(value, 'g', 15));
         return;
@@ -96,7 +102,7 @@ void CDataExchange::Real(QLineEdit* edit, double& value, const QString& field, d
     bool ok = false;
     const double read = edit->text().trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(read) || read < minimum || read > maximum) {
-        Fail(edit, field, tr("Enter a number from %1 to %2.").arg(RealText(minimum), RealText(maximum)));
+        Fail(edit, tr("Enter a number from %1 to %2.").arg(RealText(minimum), RealText(maximum)));
         return;
     }
     value = read;

@@ -1,8 +1,8 @@
 // Moves values between a page's controls and its value members, in both directions, in the order the
 // page calls it. Taking values (save) checks each one right after reading it and stops at the first
 // that fails or does not read as a number; the members taken before it keep their new values. The
-// failure names the field and what it accepts, and can be reported: a message, then the focus on the
-// control with its text selected.
+// failure names the field (by the accessible name of its edit, or of the spin edit holding it) and
+// what it accepts, and can be reported: a message, then the focus on the control, its text selected.
 #pragma once
 
 #include <QCoreApplication>
@@ -24,14 +24,12 @@ class CDataExchange {
     explicit CDataExchange(bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate) {}
 
     // A text; maxChars < 0: any length.
-    void Text(QLineEdit* edit, std::string& value, const QString& field, int maxChars = -1);
+    void Text(QLineEdit* edit, std::string& value, int maxChars = -1);
     // Whole numbers inside [minimum, maximum], the type's own range by default.
-    void Integer(QLineEdit* edit, LONG& value, const QString& field, LONG minimum = INT32_MIN,
-                 LONG maximum = INT32_MAX);
-    void Unsigned(QLineEdit* edit, DWORD& value, const QString& field, DWORD minimum = 0,
-                  DWORD maximum = UINT32_MAX);
+    void Integer(QLineEdit* edit, LONG& value, LONG minimum = INT32_MIN, LONG maximum = INT32_MAX);
+    void Unsigned(QLineEdit* edit, DWORD& value, DWORD minimum = 0, DWORD maximum = UINT32_MAX);
     // A real number inside [minimum, maximum], with the decimal point.
-    void Real(QLineEdit* edit, double& value, const QString& field, double minimum, double maximum);
+    void Real(QLineEdit* edit, double& value, double minimum, double maximum);
     void Check(QAbstractButton* box, BOOL& value);
     // A label that shows a text member.
     void Label(QLabel* label, QString& value);
@@ -47,9 +45,8 @@ class CDataExchange {
   private:
     // Whether this exchange reads the controls now (saving and nothing failed yet).
     bool Taking() const { return m_bSaveAndValidate && !Failed(); }
-    void Whole(QLineEdit* edit, std::int64_t& value, const QString& field, std::int64_t minimum,
-               std::int64_t maximum);
-    void Fail(QLineEdit* edit, const QString& field, const QString& rule);
+    void Whole(QLineEdit* edit, std::int64_t& value, std::int64_t minimum, std::int64_t maximum);
+    void Fail(QLineEdit* edit, const QString& rule);
 
     bool m_bSaveAndValidate;
     QLineEdit* m_pFailed = nullptr;

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 #include "shell/properties/data_exchange.h"
 #include "shell/properties/spin_edit.h"
@@ -42,6 +43,22 @@ CLSystemProp::CLSystemProp(QWidget* parent)
       m_pVrmlCheck(new QCheckBox(tr("&VRML"), this)),
       m_pGzipCheck(new QCheckBox(tr("G&Ziped"), this)),
       m_pBendLabel(new QLabel(tr("XZ A&ngle:  pi *"), this)) {
+    // The names screen readers say, and messages about a wrong value use.
+    const std::pair<QWidget*, QString> names[] = {
+        {m_pAxiomEdit, tr("axiom")},
+        {m_pNewFEdit, tr("newF")},
+        {m_pNewXEdit, tr("newX")},
+        {m_pNewYEdit, tr("newY")},
+        {m_pNewBEdit, tr("newB")},
+        {m_pAngleMulSpin, tr("Start angle numerator")},
+        {m_pAngleDevSpin, tr("Start angle denominator")},
+        {m_pTurnMulSpin, tr("XY angle numerator")},
+        {m_pTurnDevSpin, tr("XY angle denominator")},
+        {m_pStepsEdit, tr("Steps number")},
+        {m_pBendMulSpin, tr("XZ angle numerator")},
+        {m_pBendDevSpin, tr("XZ angle denominator")},
+    };
+    for (const auto& [control, name] : names) control->setAccessibleName(name);
     LayOut();
     SetTabOrder({m_pAxiomEdit, m_pNewFEdit, m_pNewXEdit, m_pNewYEdit, m_pNewBEdit, m_pAngleMulSpin,
                  m_pAngleDevSpin, m_pTurnMulSpin, m_pTurnDevSpin, m_pStepsEdit, m_pBendMulSpin,
@@ -94,20 +111,19 @@ void CLSystemProp::LayOut() {
 }
 
 void CLSystemProp::DoDataExchange(CDataExchange& dx) {
-    dx.Text(m_pAxiomEdit, m_strAxiom, tr("axiom"));
-    dx.Text(m_pNewFEdit, m_strNewF, tr("newF"), kMaxProductionChars);
-    dx.Text(m_pNewXEdit, m_strNewX, tr("newX"));
-    dx.Text(m_pNewYEdit, m_strNewY, tr("newY"));
-    dx.Text(m_pNewBEdit, m_strNewB, tr("newB"), kMaxProductionChars);
-    dx.Integer(m_pAngleMulSpin->Edit(), m_nAngleMul, tr("Start angle numerator"), -kMaxNumerator,
-               kMaxNumerator);
-    dx.Unsigned(m_pAngleDevSpin->Edit(), m_nAngleDev, tr("Start angle denominator"), 1, kMaxDenominator);
-    dx.Integer(m_pTurnMulSpin->Edit(), m_nTurnMul, tr("XY angle numerator"), -kMaxNumerator, kMaxNumerator);
-    dx.Unsigned(m_pTurnDevSpin->Edit(), m_nTurnDev, tr("XY angle denominator"), 1, kMaxDenominator);
-    dx.Unsigned(m_pStepsEdit, m_nSteps, tr("Steps number"), 0, kMaxSteps);
+    dx.Text(m_pAxiomEdit, m_strAxiom);
+    dx.Text(m_pNewFEdit, m_strNewF, kMaxProductionChars);
+    dx.Text(m_pNewXEdit, m_strNewX);
+    dx.Text(m_pNewYEdit, m_strNewY);
+    dx.Text(m_pNewBEdit, m_strNewB, kMaxProductionChars);
+    dx.Integer(m_pAngleMulSpin->Edit(), m_nAngleMul, -kMaxNumerator, kMaxNumerator);
+    dx.Unsigned(m_pAngleDevSpin->Edit(), m_nAngleDev, 1, kMaxDenominator);
+    dx.Integer(m_pTurnMulSpin->Edit(), m_nTurnMul, -kMaxNumerator, kMaxNumerator);
+    dx.Unsigned(m_pTurnDevSpin->Edit(), m_nTurnDev, 1, kMaxDenominator);
+    dx.Unsigned(m_pStepsEdit, m_nSteps, 0, kMaxSteps);
     // The XZ angle takes any 32-bit fraction; a build refuses a zero denominator.
-    dx.Integer(m_pBendMulSpin->Edit(), m_nBendMul, tr("XZ angle numerator"));
-    dx.Unsigned(m_pBendDevSpin->Edit(), m_nBendDev, tr("XZ angle denominator"));
+    dx.Integer(m_pBendMulSpin->Edit(), m_nBendMul);
+    dx.Unsigned(m_pBendDevSpin->Edit(), m_nBendDev);
     dx.Check(m_pVrmlCheck, m_bVrml);
     dx.Check(m_pGzipCheck, m_bGzip);
 }

@@ -95,6 +95,11 @@ CViewProp::CViewProp(QWidget* parent)
     }
     for (QLineEdit* edit : {m_pLineWidthEdit, m_pBranchesEdit}) edit->installEventFilter(reals);
     m_pBranchesLabel->setBuddy(m_pBranchesEdit);
+    // The names screen readers say, and messages about a wrong value use.
+    m_pHeightSpin->setAccessibleName(tr("Image height"));
+    m_pWidthSpin->setAccessibleName(tr("Image width"));
+    m_pLineWidthEdit->setAccessibleName(tr("Line width"));
+    m_pBranchesEdit->setAccessibleName(tr("Branches"));
     LayOut();
     SetTabOrder({m_pHeightSpin, m_pWidthSpin, m_pLineColorButton, m_pBackColorButton, m_pWidthByBranchesCheck,
                  m_pLineWidthEdit, m_pBranchesEdit, m_pAntialiasCheck});
@@ -164,13 +169,13 @@ void CViewProp::LayOut() {
 }
 
 void CViewProp::DoDataExchange(CDataExchange& dx) {
-    dx.Unsigned(m_pHeightSpin->Edit(), m_nImageHeight, tr("Image height"), kMinImageSide, kMaxImageSide);
-    dx.Unsigned(m_pWidthSpin->Edit(), m_nImageWidth, tr("Image width"), kMinImageSide, kMaxImageSide);
+    dx.Unsigned(m_pHeightSpin->Edit(), m_nImageHeight, kMinImageSide, kMaxImageSide);
+    dx.Unsigned(m_pWidthSpin->Edit(), m_nImageWidth, kMinImageSide, kMaxImageSide);
     dx.Label(m_pLineColorLabel, m_strLineColor);
     dx.Label(m_pBackColorLabel, m_strBackColor);
     dx.Check(m_pWidthByBranchesCheck, m_bWidthByBranches);
-    dx.Real(m_pLineWidthEdit, m_dLineWidth, tr("Line width"), kMinLineWidth, kMaxLineWidth);
-    dx.Real(m_pBranchesEdit, m_dBranches, tr("Branches"), kMinBranches, kMaxBranches);
+    dx.Real(m_pLineWidthEdit, m_dLineWidth, kMinLineWidth, kMaxLineWidth);
+    dx.Real(m_pBranchesEdit, m_dBranches, kMinBranches, kMaxBranches);
     dx.Check(m_pAntialiasCheck, m_bAntialias);
 }
 
