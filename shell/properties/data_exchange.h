@@ -34,11 +34,7 @@ class CDataExchange {
     // A label that shows a text member.
     void Label(QLabel* label, QString& value);
 
-    bool SaveAndValidate() const { return m_bSaveAndValidate; }
     bool Failed() const { return m_pFailed != nullptr; }
-    QLineEdit* FailedControl() const { return m_pFailed; }
-    // The message naming the field that failed and what it accepts.
-    const QString& Message() const { return m_strMessage; }
     // Shows the message, then puts the focus on the failed control with its text selected.
     void ReportFailure() const;
 
