@@ -17,18 +17,25 @@ CIniSettingsStore::CIniSettingsStore(std::string filePath, std::string section)
     : m_strSection(section.empty() ? kDefaultSection : std::move(section)),
       m_strFilePath(std::move(filePath)) {}
 
+const CProfileSnapshot& CIniSettingsStore::Snapshot() {
+    if (!m_snapshot)
+        m_snapshot.emplace(m_strFilePath.c_str());
+    return *m_snapshot;
+}
+
 void CIniSettingsStore::ReadString(const std::string& key, std::string& value) {
     value = GetString(key, value);
 }
 
 std::string CIniSettingsStore::GetString(const std::string& key, const std::string& fallback) {
     char buffer[kTextBuffer];
-    const DWORD length = GetPrivateProfileStringA(m_strSection.c_str(), key.c_str(), fallback.c_str(), buffer,
-                                                  kTextBuffer, m_strFilePath.c_str());
+    const DWORD length =
+        Snapshot().GetString(m_strSection.c_str(), key.c_str(), fallback.c_str(), buffer, kTextBuffer);
     return std::string(buffer, length);
 }
 
 bool CIniSettingsStore::WriteString(const std::string& key, const std::string& value) {
+    m_snapshot.reset();
     return WritePrivateProfileStringA(m_strSection.c_str(), key.c_str(), value.c_str(),
                                       m_strFilePath.c_str()) != FALSE;
 }
@@ -39,8 +46,7 @@ std::int32_t CIniSettingsStore::ReadInt(const std::string& key, std::int32_t& va
 }
 
 std::int32_t CIniSettingsStore::GetInt(const std::string& key, std::int32_t fallback) {
-    return static_cast<std::int32_t>(
-        GetPrivateProfileIntA(m_strSection.c_str(), key.c_str(), fallback, m_strFilePath.c_str()));
+    return static_cast<std::int32_t>(Snapshot().GetInt(m_strSection.c_str(), key.c_str(), fallback));
 }
 
 bool CIniSettingsStore::WriteInt(const std::string& key, std::int32_t value) {
@@ -49,8 +55,7 @@ bool CIniSettingsStore::WriteInt(const std::string& key, std::int32_t value) {
 
 bool CIniSettingsStore::GetKeys(CStringList& keys) {
     std::vector<char> buffer(kKeyListBuffer, '\0');
-    GetPrivateProfileStringA(m_strSection.c_str(), nullptr, "", buffer.data(), kKeyListBuffer,
-                             m_strFilePath.c_str());
+    Snapshot().GetString(m_strSection.c_str(), nullptr, "", buffer.data(), kKeyListBuffer);
     SplitMultiString(buffer.data(), keys);
     return true;
 }

@@ -1,9 +1,13 @@
-// The settings store on a profile (INI) file: one section of one file, one profile call per operation.
+// The settings store on a profile (INI) file: one section of one file. The file is read once, at the
+// store's first read, and every read after it is answered from what was read, until a write: each write
+// is one profile call of its own and drops what was read.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "document/settings_store.h"
+#include "platform/profile_snapshot.h"
 
 class CIniSettingsStore final : public CSettingsStore {
   public:
@@ -19,6 +23,9 @@ class CIniSettingsStore final : public CSettingsStore {
     bool GetKeys(CStringList& keys) override;
 
   private:
+    const CProfileSnapshot& Snapshot();
+
     std::string m_strSection;
     std::string m_strFilePath;
+    std::optional<CProfileSnapshot> m_snapshot;
 };

@@ -2,10 +2,15 @@
 // edit changes only the lines it touches and the rest comes back byte for byte.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Profile files are small (a document is a few kilobytes); anything larger is not one, and is neither
+// read nor rewritten.
+inline constexpr std::size_t kMaxProfileBytes = 1u << 20;
 
 class ProfileText {
   public:

@@ -162,4 +162,19 @@ TEST(SettingsFile, TheStoreReadsAndWritesOneSectionOfOneFile) {
     EXPECT_EQ(testenv::ReadFile(path), "[Main]\nb=1\na=x\nc=new\n[Other]\nN=12\nname=one\n");
 }
 
+// A store reads its file once: a change made to the file behind its back is not seen, its own write is.
+TEST(SettingsFile, TheStoreReadsItsFileOnceAndAgainAfterItsOwnWrite) {
+    const std::string path = TempFile("once.tdl");
+    ASSERT_TRUE(testenv::WriteFile(path, "[Main]\nsteps=3\naxiom=F\n"));
+    CIniSettingsStore store(path);
+    EXPECT_EQ(store.GetInt("steps", 0), 3);
+    ASSERT_TRUE(testenv::WriteFile(path, "[Main]\nsteps=4\naxiom=FF\n"));
+    EXPECT_EQ(store.GetString("axiom", ""), "F");
+    EXPECT_EQ(store.GetInt("steps", 0), 3);
+
+    EXPECT_TRUE(store.WriteInt("steps", 5));
+    EXPECT_EQ(store.GetInt("steps", 0), 5);
+    EXPECT_EQ(store.GetString("axiom", ""), "FF");
+}
+
 }  // namespace
