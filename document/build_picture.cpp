@@ -24,10 +24,16 @@ bool BeginPhase(CBuildCheckpoint& task, std::uint32_t length) {
     return task.Checkpoint(-static_cast<std::int32_t>(length));
 }
 
-std::int32_t BuildRaster(const CPictureSettings& s, IImage* image, double start, double turn,
-                         CBuildCheckpoint& task) {
-    if (image == nullptr)
-        return kBuildFailed;
+CLineStyle LineStyleOf(const CPictureSettings& s) {
+    return {s.m_dLineWidth, s.m_crLine, s.m_bAntialias == 1, s.m_bWidthByBranches == 1, s.m_dBranches};
+}
+
+// The raster build's passes: expand, measure, fit the picture to the size `sizeOf` gives, and hand the
+// rule set and the mapping to `draw`, whose result is not examined: what was drawn before a stop
+// stays.
+template <class SizeOf, class DrawPass>
+std::int32_t WalkRaster(const CPictureSettings& s, double start, double turn, CBuildCheckpoint& task,
+                        SizeOf sizeOf, DrawPass draw) {
     CLSystem2D lsystem;
     if (!lsystem.Init(s.m_strAxiom, s.m_strNewF, s.m_strNewX, s.m_strNewY, s.m_strNewB, start, turn,
                       s.m_nSteps)) {
@@ -39,15 +45,24 @@ std::int32_t BuildRaster(const CPictureSettings& s, IImage* image, double start,
     if (!lsystem.Measure(&box, task))
         return kBuildFailed;
     SIZE size{};
-    if (FAILED(image->GetSize(&size)))
+    if (!sizeOf(size))
         return kBuildFailed;
     const CImageMapping mapping = FitToImage(box, size);
     if (!BeginPhase(task, lsystem.GetLength()))
         return kBuildFailed;
-    const CLineStyle style{s.m_dLineWidth, s.m_crLine, s.m_bAntialias == 1, s.m_bWidthByBranches == 1,
-                           s.m_dBranches};
-    lsystem.Draw(image, task, mapping, style);
+    draw(lsystem, mapping);
     return kBuildDone;
+}
+
+std::int32_t BuildRaster(const CPictureSettings& s, IImage* image, double start, double turn,
+                         CBuildCheckpoint& task) {
+    if (image == nullptr)
+        return kBuildFailed;
+    return WalkRaster(
+        s, start, turn, task, [image](SIZE& size) { return SUCCEEDED(image->GetSize(&size)); },
+        [&](CLSystem2D& lsystem, const CImageMapping& mapping) {
+            lsystem.Draw(image, task, mapping, LineStyleOf(s));
+        });
 }
 
 std::int32_t BuildScene(const CPictureSettings& s, const std::string& pathName, double start, double turn,
@@ -102,4 +117,22 @@ std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const
     if (settings.m_bVrml == 0)
         return BuildRaster(settings, image, *start, *turn, task);
     return BuildScene(settings, pathName, *start, *turn, task, shellOpen, sceneWritten);
+}
+
+std::int32_t BuildPictureLines(const CPictureSettings& settings, SIZE size, CLineTarget& target,
+                               CBuildCheckpoint& task) {
+    const std::optional<double> start = Angle(settings.m_nAngleMul, settings.m_nAngleDev);
+    const std::optional<double> turn = Angle(settings.m_nTurnMul, settings.m_nTurnDev);
+    if (!start || !turn)
+        return kBuildFailed;
+    const CLineStyle style = LineStyleOf(settings);
+    return WalkRaster(
+        settings, *start, *turn, task,
+        [size](SIZE& fitted) {
+            fitted = size;
+            return true;
+        },
+        [&](CLSystem2D& lsystem, const CImageMapping& mapping) {
+            lsystem.Draw(target, task, mapping, style);
+        });
 }

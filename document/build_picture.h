@@ -10,6 +10,7 @@
 #include "engine/build_checkpoint.h"
 
 struct IImage;
+class CLineTarget;
 
 inline constexpr std::int32_t kBuildDone = 0;
 inline constexpr std::int32_t kBuildFailed = -1;
@@ -26,3 +27,8 @@ using ShellOpenFunction = std::function<bool(const std::string& path)>;
 std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const std::string& pathName,
                           CBuildCheckpoint& task, const ShellOpenFunction& shellOpen,
                           bool* sceneWritten = nullptr);
+
+// The raster build's walk, with every line handed to `target` instead of an image of `size` pixels:
+// the same expansion, fit, widths and failures (kBuildFailed) as a picture build, whatever "VRML" says.
+std::int32_t BuildPictureLines(const CPictureSettings& settings, SIZE size, CLineTarget& target,
+                               CBuildCheckpoint& task);

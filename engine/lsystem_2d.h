@@ -11,6 +11,7 @@
 #include "platform/types.h"
 
 struct IImage;
+class CLineTarget;
 
 // How the drawing turtle draws its lines.
 struct CLineStyle {
@@ -39,6 +40,9 @@ class CLSystem2D : public CLSystemRules {
     bool Draw(IImage* image, CBuildCheckpoint& task, const CImageMapping& mapping, const CLineStyle& style);
     bool DrawWalk(IImage* image, CBuildCheckpoint& task, const CImageMapping& mapping, Vec2 position,
                   Vec2 heading, std::string_view text, const CLineStyle& style);
+    // The same walk as Draw, with every line handed to `target` instead of an image (see CLineTarget).
+    bool Draw(CLineTarget& target, CBuildCheckpoint& task, const CImageMapping& mapping,
+              const CLineStyle& style);
 
     // (cos a, −sin a) for the start angle a: turtle headings turn clockwise with positive angles.
     Vec2 StartHeading() const;

@@ -1,25 +1,20 @@
-// The drawing turtle: the plane turtle's walk, with a line into the image for every F move.
+// The drawing turtle: the plane turtle's walk, with a line into the image, or to a line target, for
+// every F move.
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <utility>
 
 #include "engine/branch_width.h"
 #include "engine/command_walk.h"
+#include "engine/image_line_sink.h"
 #include "engine/lsystem_2d.h"
 #include "engine/plane_turtle.h"
-#include "imageserver/interfaces/i_image.h"
-#include "imageserver/interfaces/i_image_draw.h"
-#include "platform/interface_ptr.h"
+#include "engine/target_line_sink.h"
 
 namespace {
-
-// A drawing reference for one walk, or none when the image has none.
-CInterfacePtr<IImageDraw> QueryDraw(IImage* image) {
-    return QueryInterfacePtr<IImageDraw>(image, IID_IImageDraw);
-}
 
 bool Finite(double a, double b) {
     // Zero for finite values; not a number as soon as one of them is infinite or not a number.
@@ -29,33 +24,24 @@ bool Finite(DoublePair p) {
     return Finite(p[0], p[1]);
 }
 
-// Each bracket group draws through a drawing reference of its own, obtained when the group is
-// entered and released when it is left; every reference still held is released when the walk ends,
-// whichever way it ends. The references of the enclosing groups wait outside the turtle, as the
-// saved states do.
-template <bool kAntialiased>
+// The plane turtle's walk with a line for every F move, handed to a sink: an image's drawing
+// interface (CImageLineSink) or a line target (CTargetLineSink). The sink says whether it takes the
+// ends as pixels or as exact points, and the width as the square pen's whole pixels or as it is.
+template <class Sink>
 class CPlaneDrawer : public CPlaneTurtle {
   public:
     static constexpr std::size_t kPlanAhead = 256;
     static constexpr std::size_t kPairsFrom = 16;  // moves in a plan from which points go in pairs
-    using OuterDraws = std::vector<CInterfacePtr<IImageDraw>>;
 
-    CPlaneDrawer(IImage* image, const CImageMapping& mapping, const CLineStyle& style, Vec2 position,
-                 Vec2 heading, double turnCos, double turnSin, SavedStates& saved, OuterDraws& outerDraws,
-                 std::int32_t& depth)
+    template <class... SinkArguments>
+    CPlaneDrawer(const CImageMapping& mapping, const CLineStyle& style, Vec2 position, Vec2 heading,
+                 double turnCos, double turnSin, SavedStates& saved, std::int32_t& depth,
+                 SinkArguments&&... sinkArguments)
         : CPlaneTurtle(position, heading, turnCos, turnSin, saved),
-          m_image(image),
           m_mapping(mapping),
-          m_style(style),
           m_widths(style.width, style.branches, style.thinning),
           m_depth(depth),
-          m_draw(QueryDraw(image)),
-          m_outerDraws(outerDraws) {}
-
-    ~CPlaneDrawer() {
-        m_draw.reset();
-        while (!m_outerDraws.empty()) m_outerDraws.pop_back();  // innermost first
-    }
+          m_sink(std::forward<SinkArguments>(sinkArguments)...) {}
     CPlaneDrawer(const CPlaneDrawer&) = delete;
     CPlaneDrawer& operator=(const CPlaneDrawer&) = delete;
 
@@ -71,7 +57,7 @@ class CPlaneDrawer : public CPlaneTurtle {
             // Nothing that is not a finite number goes to the image: neither a width nor a line end.
             m_widthFinite = Finite(width, 0.0);
         }
-        const bool drawing = m_draw != nullptr && m_widthFinite;
+        const bool drawing = m_sink.Ready() && m_widthFinite;
         return PlanLines(text.substr(from, to - from), drawing);
     }
 
@@ -79,12 +65,15 @@ class CPlaneDrawer : public CPlaneTurtle {
         const std::size_t end = m_lineEnd[k];
         if (!m_drawable[end])
             return;
-        if constexpr (kAntialiased) {
-            const Vec2 a = std::bit_cast<Vec2>(m_exact[end - 1]), b = std::bit_cast<Vec2>(m_exact[end]);
-            m_draw->DrawLineAA(a.x, a.y, b.x, b.y, m_lineWidth, m_style.colour);
-        } else {
+        if constexpr (Sink::kPixelEnds) {
             const POINT a = std::bit_cast<POINT>(m_pixels[end - 1]), b = std::bit_cast<POINT>(m_pixels[end]);
-            m_draw->DrawLine(a.x, a.y, b.x, b.y, m_pixelWidth, m_style.colour);
+            m_sink.Line(a, b, m_pixelWidth);
+        } else {
+            const Vec2 a = std::bit_cast<Vec2>(m_exact[end - 1]), b = std::bit_cast<Vec2>(m_exact[end]);
+            if constexpr (Sink::kPixelWidth)
+                m_sink.Line(a, b, static_cast<double>(m_pixelWidth));
+            else
+                m_sink.Line(a, b, m_lineWidth);
         }
     }
 
@@ -93,13 +82,11 @@ class CPlaneDrawer : public CPlaneTurtle {
     void EnterGroup() {
         ++m_depth;
         CPlaneTurtle::EnterGroup();
-        m_outerDraws.push_back(std::move(m_draw));  // kept, as the saved states are
-        m_draw = QueryDraw(m_image);
+        m_sink.EnterGroup();
     }
 
     void LeaveGroup() {
-        m_draw = std::move(m_outerDraws.back());
-        m_outerDraws.pop_back();
+        m_sink.LeaveGroup();
         CPlaneTurtle::LeaveGroup();
         --m_depth;
     }
@@ -159,7 +146,7 @@ class CPlaneDrawer : public CPlaneTurtle {
             DoublePair x, y;
             mapping.ToImageExactTwo(m_points[j], m_points[j + 1], x, y);
             poison += x * 0.0 + y * 0.0;
-            if constexpr (kAntialiased) {
+            if constexpr (!Sink::kPixelEnds) {
                 m_exact[j] = __builtin_shufflevector(x, y, 0, 2);
                 m_exact[j + 1] = __builtin_shufflevector(x, y, 1, 3);
             } else {
@@ -174,7 +161,7 @@ class CPlaneDrawer : public CPlaneTurtle {
         }
         if (!(poison[0] == 0.0 && poison[1] == 0.0))
             return false;
-        if constexpr (!kAntialiased) {
+        if constexpr (Sink::kPixelEnds) {
             const LaneMask inside = InsideLongRange(low) & InsideLongRange(high);
             if (!(inside[0] && inside[1]))
                 return false;
@@ -190,7 +177,7 @@ class CPlaneDrawer : public CPlaneTurtle {
     // Maps one point onto the image; whether it may end a line (its numbers are finite).
     bool MapPoint(const CImageMapping& mapping, std::size_t j) {
         const DoublePair exact = mapping.ToImageExactPair(std::bit_cast<Vec2>(m_points[j]));
-        if constexpr (kAntialiased) {
+        if constexpr (!Sink::kPixelEnds) {
             m_exact[j] = exact;
             return Finite(exact);
         } else {
@@ -208,23 +195,31 @@ class CPlaneDrawer : public CPlaneTurtle {
         }
     }
 
-    IImage* m_image;
     const CImageMapping& m_mapping;
-    const CLineStyle& m_style;
     CBranchWidths m_widths;
     std::int32_t& m_depth;
-    CInterfacePtr<IImageDraw> m_draw;
-    OuterDraws& m_outerDraws;
+    Sink m_sink;
     bool m_widthKnown = false;  // the three below belong to the last plan's width
     double m_lineWidth = 0.0;
     LONG m_pixelWidth = 0;
     bool m_widthFinite = false;
     DoublePair m_points[kPlanAhead + 2];   // the turtle's points, and a partner for the last pair
-    DoublePair m_exact[kPlanAhead + 2];    // their exact image points, for antialiased lines
-    IntPair m_pixels[kPlanAhead + 2];      // their pixels, for lines that are not antialiased
+    DoublePair m_exact[kPlanAhead + 2];    // their exact image points, for a sink that takes them
+    IntPair m_pixels[kPlanAhead + 2];      // their pixels, for a sink that takes pixels
     bool m_drawable[kPlanAhead + 1] = {};  // whether the line ending at a point is drawn; never 0
     std::uint16_t m_lineEnd[kPlanAhead];   // the point a command's line ends at, or 0 for none
 };
+
+// Walks `text` from `position` into a sink made of `sinkArguments`.
+template <class Sink, class... SinkArguments>
+bool DrawInto(std::string_view text, CBuildCheckpoint& task, const CImageMapping& mapping,
+              const CLineStyle& style, Vec2 position, Vec2 heading, double turnCos, double turnSin,
+              std::int32_t& depth, std::int32_t& count, SinkArguments&&... sinkArguments) {
+    CPlaneTurtle::SavedStates saved;
+    CPlaneDrawer<Sink> turtle(mapping, style, position, heading, turnCos, turnSin, saved, depth,
+                              std::forward<SinkArguments>(sinkArguments)...);
+    return WalkCommands(text, task, count, turtle);
+}
 
 }  // namespace
 
@@ -238,11 +233,22 @@ bool CLSystem2D::Draw(IImage* image, CBuildCheckpoint& task, const CImageMapping
 bool CLSystem2D::DrawWalk(IImage* image, CBuildCheckpoint& task, const CImageMapping& mapping, Vec2 position,
                           Vec2 heading, std::string_view text, const CLineStyle& style) {
     const auto walk = [&]<bool kAntialiased>() {
-        CPlaneTurtle::SavedStates saved;
-        typename CPlaneDrawer<kAntialiased>::OuterDraws outerDraws;
-        CPlaneDrawer<kAntialiased> turtle(image, mapping, style, position, heading, m_dTurnCos, m_dTurnSin,
-                                          saved, outerDraws, m_nDepth);
-        return WalkCommands(text, task, m_nCount, turtle);
+        typename CImageLineSink<kAntialiased>::OuterDraws outerDraws;
+        return DrawInto<CImageLineSink<kAntialiased>>(text, task, mapping, style, position, heading,
+                                                      m_dTurnCos, m_dTurnSin, m_nDepth, m_nCount, image,
+                                                      style.colour, outerDraws);
+    };
+    return style.antialiased ? walk.template operator()<true>() : walk.template operator()<false>();
+}
+
+bool CLSystem2D::Draw(CLineTarget& target, CBuildCheckpoint& task, const CImageMapping& mapping,
+                      const CLineStyle& style) {
+    m_nDepth = 0;
+    m_nCount = 0;
+    const auto walk = [&]<bool kAntialiased>() {
+        return DrawInto<CTargetLineSink<kAntialiased>>(m_strCommands, task, mapping, style, {0.0, 0.0},
+                                                       StartHeading(), m_dTurnCos, m_dTurnSin, m_nDepth,
+                                                       m_nCount, target);
     };
     return style.antialiased ? walk.template operator()<true>() : walk.template operator()<false>();
 }

@@ -10,6 +10,7 @@ TEST_PACKAGES=(
     imagemagick
     xvfb xauth
     view3dscene
+    librsvg2-bin libxml2-utils
 )
 # Peers the benchmark scripts time on the same work; they belong to the benchmarks only.
 BENCH_PACKAGES=(

@@ -25,21 +25,6 @@ bool IsScene(const std::string& document) {
     return testenv::ReadFile(document).find("\nVRML=1") != std::string::npos;
 }
 
-// Where a program is found on PATH; empty when it is not installed.
-std::string FindProgram(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "";
-    for (std::size_t start = 0; start <= folders.size();) {
-        const std::size_t end = std::min(folders.find(':', start), folders.size());
-        const std::filesystem::path candidate =
-            std::filesystem::path(folders.substr(start, end - start)) / name;
-        if (!candidate.parent_path().empty() && access(candidate.c_str(), X_OK) == 0)
-            return candidate.string();
-        start = end + 1;
-    }
-    return {};
-}
-
 class Gallery : public testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(RegisterImageServerOnce()) << ORVIMAGE_MODULE_PATH; }

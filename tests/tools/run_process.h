@@ -15,3 +15,6 @@ struct ProcessResult {
 // than `limitSeconds` is killed, so a hang fails the test instead of stopping the run.
 ProcessResult RunProcess(const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment = {}, int limitSeconds = 120);
+
+// Where a program is found on PATH; empty when it is not installed.
+std::string FindProgram(const std::string& name);

@@ -13,6 +13,7 @@
 #include "document/settings_ini_store.h"
 #include "document/settings_limits.h"
 #include "document/settings_table.h"
+#include "document/svg_picture.h"
 #include "document/vrml_scene.h"
 #include "platform/com_scope.h"
 #include "support/shell_open.h"
@@ -31,6 +32,33 @@ constexpr int kExitBadInput = 2;
 int Fail(const std::string& reason) {
     std::fprintf(stderr, "tendril-render: %s\n", reason.c_str());
     return kExitBadInput;
+}
+
+int BuildFailed() {
+    std::fputs("Too complex script!\n", stderr);
+    return kExitBuildFailed;
+}
+
+// The picture's lines as vectors: no image is made, so neither pixels nor the image server are needed.
+int RenderSvg(const CPictureSettings& settings, const std::string& path) {
+    if (settings.m_nImageWidth <= 0 || settings.m_nImageHeight <= 0) {
+        return Fail("can't make a picture of " + std::to_string(settings.m_nImageWidth) + " x " +
+                    std::to_string(settings.m_nImageHeight) +
+                    " pixels (\"Image Width\" and \"Image Height\" must be positive)");
+    }
+    const SIZE size{settings.m_nImageWidth, settings.m_nImageHeight};
+    CSvgPicture picture(size, settings.m_crBackground, settings.m_crLine, settings.m_bAntialias == 1);
+    std::int32_t result = kBuildFailed;
+    {
+        CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1);
+        result = BuildPictureLines(settings, size, picture, progress);
+    }
+    if (result != kBuildDone)
+        return BuildFailed();
+    std::string error;
+    if (!WriteSvgFile(picture.Text(), path, error))
+        return Fail(error);
+    return kExitDone;
 }
 
 // The program refuses to open what it cannot read; a file that opens but holds no settings still loads.
@@ -72,7 +100,7 @@ int Render(const RenderOptions& options) {
         return Fail("\"VRML\" is set: the scene's OUTPUT must end in .wrl, not " + *options.outputPath);
     }
     if (!scene && options.outputPath && (format == PictureFormat::None || format == PictureFormat::Scene)) {
-        return Fail("OUTPUT must end in .bmp or .png, not " + *options.outputPath);
+        return Fail("OUTPUT must end in .bmp, .png or .svg, not " + *options.outputPath);
     }
 
     std::string documentPath = options.documentPath.value_or("");
@@ -86,9 +114,11 @@ int Render(const RenderOptions& options) {
     if (!options.outputPath && options.savePath)
         return kExitDone;  // only the document was asked for
     if (!scene && !options.outputPath)
-        return Fail("name an OUTPUT .bmp or .png (try --help)");
+        return Fail("name an OUTPUT .bmp, .png or .svg (try --help)");
     if (scene && options.outputPath)
         documentPath = *options.outputPath;
+    if (format == PictureFormat::Svg)
+        return RenderSvg(settings, *options.outputPath);
 
     // The image is released before the component runtime is left.
     const CComScope com;
@@ -111,10 +141,8 @@ int Render(const RenderOptions& options) {
         CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1);
         result = BuildPicture(settings, image, documentPath, progress, shellOpen, &sceneWritten);
     }
-    if (result != kBuildDone) {
-        std::fputs("Too complex script!\n", stderr);
-        return kExitBuildFailed;
-    }
+    if (result != kBuildDone)
+        return BuildFailed();
     if (scene)
         return sceneWritten ? kExitDone : Fail("can't write the scene " + SceneFileName(documentPath));
 

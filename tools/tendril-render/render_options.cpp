@@ -111,8 +111,9 @@ const char* RenderUsage() {
            "  --format NAME    write OUTPUT as bmp or png whatever its name ends in\n"
            "  --save FILE.tdl  write the settings as a document file, as the program's Save does\n"
            "  --open           hand the written scene to the desktop's viewer\n"
-           "  OUTPUT           FILE.bmp or FILE.png for a picture; FILE.wrl for a scene (with \"VRML\" set,\n"
-           "                   the scene otherwise goes beside the document)\n"
+           "  OUTPUT           FILE.bmp or FILE.png for a picture; FILE.svg for the same lines as vectors\n"
+           "                   (SVG 1.1); FILE.wrl for a scene (with \"VRML\" set, the scene otherwise goes\n"
+           "                   beside the document)\n"
            "\n"
            "Exit status: 0 done, 1 the build failed (\"Too complex script!\"), 2 bad arguments, a file that\n"
            "cannot be read or written, or a missing image server.\n";

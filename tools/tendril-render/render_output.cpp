@@ -29,6 +29,8 @@ PictureFormat FormatOfOutput(const std::string& path) {
         return PictureFormat::Bmp;
     if (EndsWith(path, ".png"))
         return PictureFormat::Png;
+    if (EndsWith(path, ".svg"))
+        return PictureFormat::Svg;
     if (EndsWith(path, ".wrl"))
         return PictureFormat::Scene;
     return PictureFormat::None;
@@ -62,6 +64,14 @@ bool WritePictureFile(IImage* image, const std::string& path, PictureFormat form
         written = ReplaceFileAtomically(path, {*bytes}, kNewPictureMode, FileFlush::None);
     }
     if (!written) {
+        error = "can't write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool WriteSvgFile(const std::string& text, const std::string& path, std::string& error) {
+    if (!ReplaceFileAtomically(path, {text}, kNewPictureMode, FileFlush::None)) {
         error = "can't write " + path;
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include "document/build_picture.h"
 #include "document/new_document_values.h"
+#include "engine/line_target.h"
 #include "tests/document/render/checkpoint_recorder.h"
 #include "tests/engine/fake_image.h"
 
@@ -161,6 +162,76 @@ TEST(BuildPicture, AStopEndsTheBuildAndKeepsWhatWasDrawn) {
 TEST(BuildPicture, ARasterBuildWithoutAnImageFails) {
     CCheckpointRecorder task;
     EXPECT_EQ(BuildPicture(Triangle(), nullptr, "", task, NeverOpen), kBuildFailed);
+}
+
+class CLineCounter final : public CLineTarget {
+  public:
+    void Line(const Vec2& from, const Vec2& to, double width) override {
+        ends.push_back({from.x, from.y, to.x, to.y});
+        widths.push_back(width);
+    }
+    std::vector<std::vector<double>> ends;
+    std::vector<double> widths;
+};
+
+// The build into a line target is the picture's build: the same phases, stops, failures and lines.
+TEST(BuildPictureLines, FollowsThePictureBuild) {
+    const struct {
+        const char* what;
+        void (*change)(CPictureSettings&);
+        int stopAtPhase, stopInPhase, afterCommands;
+    } cases[] = {
+        {"triangle", [](CPictureSettings&) {}, 0, 0, 0},
+        {"plant, thinning",
+         [](CPictureSettings& s) {
+             s.m_strAxiom = "F[+F[-F]F]F";
+             s.m_bAntialias = TRUE;
+             s.m_bWidthByBranches = TRUE;
+             s.m_dBranches = 2.0;
+             s.m_dLineWidth = 6.0;
+         },
+         0, 0, 0},
+        {"stopped while drawing", [](CPictureSettings&) {}, 0, 2, 4},
+        {"stopped while measuring", [](CPictureSettings&) {}, 0, 1, 3},
+        {"stopped at the second phase", [](CPictureSettings&) {}, 2, 0, 0},
+        {"unmatched bracket", [](CPictureSettings& s) { s.m_strAxiom = "F[F"; }, 0, 0, 0},
+        {"turn Dev 0", [](CPictureSettings& s) { s.m_nTurnDev = 0; }, 0, 0, 0},
+        {"expansion over the limit",
+         [](CPictureSettings& s) {
+             s.m_strAxiom = "F";
+             s.m_strNewF = "FF";
+             s.m_nSteps = 20;
+         },
+         0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPictureSettings s = Triangle();
+        c.change(s);
+        const auto stopping = [&](CCheckpointRecorder& task) {
+            task.stopAtPhase = c.stopAtPhase;
+            task.stopInPhase = c.stopInPhase;
+            task.stopAfterCommands = c.afterCommands;
+        };
+        CFakeImage image({400, 100});
+        CCheckpointRecorder imageTask;
+        stopping(imageTask);
+        const std::int32_t drawn = BuildPicture(s, &image, "", imageTask, NeverOpen);
+        CLineCounter target;
+        CCheckpointRecorder targetTask;
+        stopping(targetTask);
+        const std::int32_t received = BuildPictureLines(s, {400, 100}, target, targetTask);
+        EXPECT_EQ(received, drawn);
+        EXPECT_EQ(targetTask.phases, imageTask.phases);
+        EXPECT_EQ(targetTask.lastCount, imageTask.lastCount);
+        ASSERT_EQ(target.ends.size(), image.lines.size());
+        for (std::size_t i = 0; i < image.lines.size(); ++i) {
+            if (s.m_bAntialias) {
+                EXPECT_EQ(target.ends[i], Ends(image.lines)[i]);
+            }
+            EXPECT_EQ(target.widths[i], image.lines[i].width);
+        }
+    }
 }
 
 }  // namespace

@@ -20,3 +20,6 @@ struct Pixels {
 
 // An 8-bit RGB or a paletted PNG file decoded; empty pixels for anything else.
 Pixels DecodePng(const std::string& file);
+// As DecodePng, and also an 8-bit RGBA PNG file whose every pixel is opaque, without its alpha; empty
+// pixels for anything else.
+Pixels DecodeOpaquePng(const std::string& file);
