@@ -92,7 +92,8 @@ bool TurnsBackSharply(SvgPoint before, SvgPoint p, SvgPoint q) {
     const double ax = static_cast<double>(before.x), ay = static_cast<double>(before.y);
     const double bx = static_cast<double>(q.x - p.x), by = static_cast<double>(q.y - p.y);
     constexpr double kCosLimit = 0.875;  // cos(2 asin(1/4))
-    return ax * bx + ay * by < -kCosLimit * std::hypot(ax, ay) * std::hypot(bx, by);
+    const double dot = ax * bx + ay * by;
+    return dot < 0.0 && dot * dot > kCosLimit * kCosLimit * (ax * ax + ay * ay) * (bx * bx + by * by);
 }
 
 SvgPoint ToSvgPoint(const Vec2& p) {

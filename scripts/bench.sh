@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs the benchmarks, each beside the peers it is compared with in the same run.
-# Usage: scripts/bench.sh [engine] [lines] [imageserver] [processing] [render] [build]   (default: all)
+# Usage: scripts/bench.sh [engine] [lines] [imageserver] [processing] [render] [svg] [build]   (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -11,7 +11,7 @@ scripts/build.sh
 
 build=$(pwd)/build
 suites=("$@")
-[ ${#suites[@]} -eq 0 ] && suites=(engine lines imageserver processing render build)
+[ ${#suites[@]} -eq 0 ] && suites=(engine lines imageserver processing render svg build)
 for suite in "${suites[@]}"; do
     echo "== $suite" >&2
     case "$suite" in
@@ -20,6 +20,7 @@ for suite in "${suites[@]}"; do
         imageserver) /usr/bin/python3 bench/imageserver/peers.py build/bin/orvimage_bench ;;
         processing) /usr/bin/python3 bench/processing/compare_peers.py build/bin/processing_bench ;;
         render) /usr/bin/python3 bench/render/compare.py "$build" ;;
+        svg) build/bin/svg_bench ;;
         build) build/bin/build_bench ;;
         *) echo "unknown benchmark suite: $suite" >&2; exit 2 ;;
     esac
