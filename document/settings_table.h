@@ -33,7 +33,7 @@ const CSettingEntry* DocumentSettingsTable();
 // Fills the bound members from the store, rows last to first; a missing key gives the row's default.
 bool LoadSettings(CSettingsStore& store, CPictureSettings& object, int count, const CSettingEntry* table);
 
-// Writes the bound members to the store, rows last to first. False as soon as one write fails (the
-// rows written before it stay written); the caller must not report such a save as done.
+// Writes the bound members to the store, rows last to first. False as soon as one write fails; the
+// caller must not report such a save as done (a CIniSettingsSave then leaves the file as it was).
 bool SaveSettings(CSettingsStore& store, const CPictureSettings& object, int count,
                   const CSettingEntry* table);

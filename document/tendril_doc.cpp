@@ -3,6 +3,7 @@
 #include "document/doc_frame.h"
 #include "document/doc_resources.h"
 #include "document/new_document_values.h"
+#include "document/settings_ini_save.h"
 #include "document/settings_ini_store.h"
 #include "document/settings_limits.h"
 #include "document/settings_table.h"
@@ -53,8 +54,7 @@ bool CTendrilDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CTendrilDoc::OnSaveDocument(const std::string& path) {
-    CIniSettingsStore store(path);
-    if (!SaveSettings(store, *this, kDocumentSettingsCount, DocumentSettingsTable())) {
+    if (!SaveDocumentFile(path, *this)) {
         // Reported as a failure so that the changes are not lost: the document stays modified.
         AfxMessageBox(DocStringNaming(IDS_CANT_SAVE_FILE, path).c_str(), MB_OK | MB_ICONSTOP);
         return false;

@@ -10,6 +10,7 @@
 #include "document/build_picture.h"
 #include "document/new_document_values.h"
 #include "document/settings_by_key.h"
+#include "document/settings_ini_save.h"
 #include "document/settings_ini_store.h"
 #include "document/settings_limits.h"
 #include "document/settings_table.h"
@@ -105,8 +106,7 @@ int Render(const RenderOptions& options) {
 
     std::string documentPath = options.documentPath.value_or("");
     if (options.savePath) {
-        CIniSettingsStore store(*options.savePath);
-        if (!SaveSettings(store, settings, kDocumentSettingsCount, DocumentSettingsTable())) {
+        if (!SaveDocumentFile(*options.savePath, settings)) {
             return Fail("can't write " + *options.savePath);
         }
         documentPath = *options.savePath;  // as after the program's Save As

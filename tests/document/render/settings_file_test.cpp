@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/new_document_values.h"
+#include "document/settings_ini_save.h"
 #include "document/settings_ini_store.h"
 #include "document/settings_table.h"
 #include "tests/common/test_env.h"
@@ -13,8 +14,7 @@
 namespace {
 
 bool Save(const std::string& path, const CPictureSettings& settings) {
-    CIniSettingsStore store(path);
-    return SaveSettings(store, settings, kDocumentSettingsCount, DocumentSettingsTable());
+    return SaveDocumentFile(path, settings);
 }
 
 CPictureSettings Load(const std::string& path) {
