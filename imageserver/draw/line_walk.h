@@ -48,6 +48,9 @@ class CLineWalk {
 
     // The state before the error test of step j (0 <= j <= da), as the walk from the start has it.
     SWalkState StateAt(std::int64_t j) const;
+    // StateAt(0) and StateAt(1) (da > 0) without its divisions, for walks that start at the start.
+    SWalkState StartState() const { return {m_a1, m_b1, -m_da}; }
+    SWalkState FirstStepState() const { return {m_a1 + m_sa, m_b1, m_twoDb - m_da}; }
 
     // One step from the state before its test: moves the minor coordinate where the error term is
     // positive (and says so), updates the error term. The caller uses (a, b) and then advances a.

@@ -80,7 +80,18 @@ class TSpanWriter {
 // Steps a second walk runs ahead of the one that writes, fetching the pixels it will reach.
 constexpr std::int64_t kAhead = 8;
 
+// Whether the squares x - f .. x + g, y - f .. y + g at both end points (and so at every point
+// between) lie inside the width x height image.
+inline bool BoxInside(int x1, int y1, int x2, int y2, std::int64_t f, std::int64_t g, int width, int height) {
+    return std::int64_t{std::min(x1, x2)} - f >= 0 && std::int64_t{std::max(x1, x2)} + g < width &&
+           std::int64_t{std::min(y1, y2)} - f >= 0 && std::int64_t{std::max(y1, y2)} + g < height;
+}
+
 }  // namespace plain_lines
+
+// Lines of at most this many steps inside the image are walked from their start, without the
+// fetching ahead that pays only on longer ones.
+constexpr std::int64_t kShortWalk = 16;
 
 template <class Target>
 void WalkOnePixelLine(const Target& target, int x1, int y1, int x2, int y2, int value) {
@@ -92,13 +103,25 @@ void WalkOnePixelLine(const Target& target, int x1, int y1, int x2, int y2, int 
     const std::int64_t A = xMajor ? width : height;
     const std::int64_t B = xMajor ? height : width;
 
-    const SStepRange steps = walk.StepsInside(0, walk.MajorLength() - 1, 0, A - 1, 0, B - 1);
-    if (steps.IsEmpty())
-        return;
     // The loop works on copies that no call outside sees, so their fields stay in registers while
     // pixels are stored (a byte store could otherwise change anything whose address got out).
     const Target px = target;
     const CLineWalk stepper = walk;
+    if (plain_lines::BoxInside(x1, y1, x2, y2, 0, 0, width, height) && walk.MajorLength() <= kShortWalk) {
+        SWalkState s = walk.StartState();
+        for (std::int64_t k = 0; k < walk.MajorLength(); ++k) {
+            stepper.Step(s);
+            if (xMajor)
+                px.SetValue(static_cast<int>(s.a), static_cast<int>(s.b), value);
+            else
+                px.SetValue(static_cast<int>(s.b), static_cast<int>(s.a), value);
+            stepper.Advance(s);
+        }
+        return;
+    }
+    const SStepRange steps = walk.StepsInside(0, walk.MajorLength() - 1, 0, A - 1, 0, B - 1);
+    if (steps.IsEmpty())
+        return;
     const SWalkState entry = walk.StateAt(steps.first);
     SWalkState s = entry;
     const std::int64_t count = steps.last - steps.first + 1;
@@ -154,6 +177,21 @@ void WalkSquarePenLine(const Target& target, int x1, int y1, int x2, int y2, int
     const int sa = walk.MajorSign(), sb = walk.MinorSign();
     const std::int64_t leadA = sa > 0 ? g : -f;
     const std::int64_t leadB = sb > 0 ? g : -f;
+
+    // A short line whose squares all lie inside the image walks from its start, unclipped: finding
+    // where a walk enters the image costs more than the few steps it saves.
+    if (plain_lines::BoxInside(x1, y1, x2, y2, f, g, width, height) && da <= kShortWalk) {
+        const CLineWalk stepper = walk;
+        SWalkState s = walk.FirstStepState();
+        for (std::int64_t j = 1; j <= da; ++j) {
+            const bool minorStep = stepper.Step(s);
+            out.MajorEdge(s.a + leadA, s.b - f, s.b + g);
+            if (minorStep)
+                out.MinorEdge(s.b + leadB, s.a - f, s.a + g);
+            stepper.Advance(s);
+        }
+        return;
+    }
 
     // Steps whose leading major edge lies inside the image, with the square reaching it in minor.
     const SStepRange inside = walk.StepsInside(1, da, -leadA, A - 1 - leadA, -g, B - 1 + f);

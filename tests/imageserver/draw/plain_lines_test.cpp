@@ -132,6 +132,29 @@ TEST(PlainLines, ClippedWalkMatchesTheWholeWalk) {
     EXPECT_GE(crossing, lines.size() * 9 / 10);
 }
 
+// Short lines in every direction, wholly inside the image, touching its edges or just crossing them,
+// for the pens the drawing turtle uses most: the same pixels as the reference walk.
+TEST(PlainLines, ShortLinesAtAndNearTheEdgesMatchTheWholeWalk) {
+    const int width = 12, height = 10;
+    for (int pen = 1; pen <= 4; ++pen) {
+        for (const auto& [x, y] :
+             std::vector<std::pair<int, int>>{{0, 0}, {1, 2}, {6, 5}, {11, 9}, {10, 8}}) {
+            for (int dx = -6; dx <= 6; ++dx) {
+                for (int dy = -6; dy <= 6; ++dy) {
+                    CValueGrid drawn(width, height), reference(width, height);
+                    Draw(drawn, x, y, x + dx, y + dy, pen);
+                    if (pen == 1)
+                        ReferenceOnePixelLine(reference, x, y, x + dx, y + dy, kInk);
+                    else
+                        ReferenceSquarePenLine(reference, x, y, x + dx, y + dy, pen, kInk);
+                    ASSERT_EQ(drawn.Changed(), reference.Changed())
+                        << x << "," << y << " - " << x + dx << "," << y + dy << " pen " << pen;
+                }
+            }
+        }
+    }
+}
+
 TEST(PlainLines, ExtremeEndPointsCostOnlyTheirInsidePart) {
     // Lines across the whole 32-bit range: walked in full they would take billions of steps.
     CValueGrid horizontal(50, 40), diagonal(50, 40), wide(50, 40);
