@@ -1,0 +1,16 @@
+// Paints a part of a device-independent bitmap straight from its own rows: the rows are wrapped by a
+// QImage without a copy, and bottom-up rows are drawn through a vertical flip. 1-, 4- and 8-bit
+// pictures go through their colour tables (4-bit rows are widened to 8 bits for the painted part only).
+#pragma once
+
+#include <QRect>
+
+#include "platform/bitmap.h"
+
+class QPainter;
+
+// Paints the source rectangle src (picture pixels, y down from the top line) onto dest, one to one
+// when both have the same size, stretched otherwise. False when the bitmap's format is not one the
+// view shows (nothing is painted then).
+bool DrawDib(QPainter& painter, const QRect& dest, const BITMAPINFO* info, const BYTE* bits,
+             const QRect& src);

@@ -1,0 +1,112 @@
+#include "shell/document_files.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QWidget>
+
+#include "document/tendril_doc.h"
+#include "platform/message_box.h"
+#include "shell/document_template.h"
+#include "shell/recent_file_list.h"
+
+namespace {
+
+QString ChooseWithDialog(QWidget* parent, bool save, const QString& suggested) {
+    const QString filter = QString::fromLatin1(kTemplateFilterName);
+    return save ? QFileDialog::getSaveFileName(parent, QString(), suggested, filter)
+                : QFileDialog::getOpenFileName(parent, QString(), suggested, filter);
+}
+
+QString Translate(const char* text) {
+    return QCoreApplication::translate("CDocumentFiles", text);
+}
+
+}  // namespace
+
+CDocumentFiles::CDocumentFiles(CTendrilDoc& doc, CRecentFileList& recentFiles, QWidget* window)
+    : m_doc(doc), m_recentFiles(recentFiles), m_pWindow(window), m_chooseFile(ChooseWithDialog) {}
+
+QString CDocumentFiles::DocumentTitle() const {
+    const QString path = QString::fromStdString(m_doc.GetPathName());
+    return path.isEmpty() ? Translate(QT_TRANSLATE_NOOP("CDocumentFiles", "Untitled"))
+                          : QFileInfo(path).fileName();
+}
+
+QString CDocumentFiles::WindowTitle() const {
+    return DocumentTitle() + QStringLiteral(" - ") + QString::fromLatin1(kTemplateWindowTitle);
+}
+
+void CDocumentFiles::UpdateTitle() {
+    if (m_pWindow)
+        m_pWindow->setWindowTitle(WindowTitle());
+}
+
+bool CDocumentFiles::SaveModified() {
+    if (!m_doc.IsModified())
+        return true;
+    const QString question =
+        Translate(QT_TRANSLATE_NOOP("CDocumentFiles", "Save changes to %1?")).arg(DocumentTitle());
+    switch (AfxMessageBox(question.toStdString().c_str(), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+        case IDYES:
+            return FileSave();
+        case IDNO:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CDocumentFiles::FileNew() {
+    if (!SaveModified())
+        return false;
+    const bool made = m_doc.OnNewDocument();
+    UpdateTitle();
+    return made;
+}
+
+bool CDocumentFiles::FileOpen() {
+    const QString path = m_chooseFile(m_pWindow, false, QString());
+    return !path.isEmpty() && OpenDocumentFile(path);
+}
+
+bool CDocumentFiles::OpenDocumentFile(const QString& path) {
+    if (!SaveModified())
+        return false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!m_doc.OnOpenDocument(absolute.toStdString())) {
+        m_recentFiles.Remove(absolute);
+        UpdateTitle();
+        return false;
+    }
+    m_recentFiles.Add(absolute);
+    UpdateTitle();
+    return true;
+}
+
+bool CDocumentFiles::FileSave() {
+    const QString path = QString::fromStdString(m_doc.GetPathName());
+    if (path.isEmpty())
+        return FileSaveAs();
+    if (!m_doc.DoSave(path.toStdString()))
+        return false;
+    m_recentFiles.Add(path);
+    return true;
+}
+
+bool CDocumentFiles::FileSaveAs() {
+    const QString current = QString::fromStdString(m_doc.GetPathName());
+    const QString suggested =
+        current.isEmpty() ? DocumentTitle() + QLatin1String(kTemplateExtension) : current;
+    QString path = m_chooseFile(m_pWindow, true, suggested);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1String(kTemplateExtension);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!m_doc.DoSave(absolute.toStdString()))
+        return false;
+    m_recentFiles.Add(absolute);
+    UpdateTitle();
+    return true;
+}

@@ -1,0 +1,43 @@
+// File New, Open, Save and Save As of the one document, with the "Tendril File (*.tdl)" filter, the
+// question whether to save a modified document first, the recent-file list and the window title.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class CRecentFileList;
+class CTendrilDoc;
+class QWidget;
+
+class CDocumentFiles {
+  public:
+    // Asks for a file name to open (save false) or to save to (save true); empty when cancelled.
+    using FileChooser = std::function<QString(QWidget* parent, bool save, const QString& suggested)>;
+
+    CDocumentFiles(CTendrilDoc& doc, CRecentFileList& recentFiles, QWidget* window);
+
+    bool FileNew();
+    // Asks for a file, then opens it.
+    bool FileOpen();
+    bool OpenDocumentFile(const QString& path);
+    bool FileSave();
+    bool FileSaveAs();
+    // A modified document: asks whether to save it; false when the user cancels (or the save fails).
+    bool SaveModified();
+
+    // "Untitled" or the document's file name.
+    QString DocumentTitle() const;
+    // The window title: the document's title, then the program's.
+    QString WindowTitle() const;
+
+    void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
+  private:
+    void UpdateTitle();
+
+    CTendrilDoc& m_doc;
+    CRecentFileList& m_recentFiles;
+    QPointer<QWidget> m_pWindow;
+    FileChooser m_chooseFile;
+};

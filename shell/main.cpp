@@ -1,0 +1,12 @@
+// Tendril: draws L-systems and lets them grow one generation at a time.
+#include "shell/tendril_app.h"
+
+int main(int argc, char** argv) {
+    CTendrilApp app(argc, argv);
+    if (!app.InitInstance()) {
+        app.ExitInstance();
+        return 1;
+    }
+    app.exec();
+    return app.ExitInstance();
+}

@@ -1,0 +1,78 @@
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+#include "document/doc_resources.h"
+#include "shell/resources/shell_ids.h"
+#include "tests/common/test_env.h"
+#include "tests/shell/shell_fixture.h"
+
+using DocumentFilesTest = ShellTest;
+
+TEST(RecentFileListTest, HoldsTwelveNewestFirstAcrossRuns) {
+    GuiApp();
+    AppSettings().clear();
+    {
+        CRecentFileList list(12);
+        for (int i = 0; i < 14; ++i) list.Add(QString("/pictures/%1.tdl").arg(i));
+        list.Add("/pictures/5.tdl");
+        EXPECT_EQ(list.Paths().size(), 12);
+        EXPECT_EQ(list.Paths().front(), "/pictures/5.tdl");
+        EXPECT_EQ(list.PathOf(ID_FILE_MRU_FILE1 + 1), "/pictures/13.tdl");
+        EXPECT_FALSE(list.Paths().contains("/pictures/1.tdl"));
+    }
+    CRecentFileList again(12);
+    EXPECT_EQ(again.Paths().size(), 12);
+    EXPECT_EQ(again.Paths().front(), "/pictures/5.tdl");
+}
+
+TEST_F(DocumentFilesTest, SaveAsWritesTheDocumentAndNamesTheWindow) {
+    auto f = NewFrame();
+    const QString path = QString::fromStdString(testenv::MakeTempDir("save")) + "/fern";
+    f->frame.Files().SetFileChooser(
+        [&](QWidget*, bool save, const QString&) { return save ? path : QString(); });
+    f->frame.OnCommand(ID_MORE_STEPS);
+    ASSERT_TRUE(f->doc.IsModified());
+    f->frame.OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(QFile::exists(path + ".tdl"));
+    EXPECT_FALSE(f->doc.IsModified());
+    EXPECT_EQ(f->frame.windowTitle(), "fern.tdl - Tendril");
+    EXPECT_EQ(f->recent.Paths().front(), path + ".tdl");
+    WaitForBuild(*f);
+}
+
+TEST_F(DocumentFilesTest, ClosingAModifiedDocumentAsksAndCancelKeepsIt) {
+    auto f = NewFrame();
+    f->frame.OnCommand(ID_LESS_STEPS);
+    WaitForBuild(*f);
+    answer = IDCANCEL;
+    EXPECT_FALSE(f->frame.close());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Save changes to Untitled?");
+    EXPECT_TRUE(f->frame.isVisible());
+    answer = IDNO;
+    EXPECT_TRUE(f->frame.close());
+}
+
+TEST_F(DocumentFilesTest, ADroppedDocumentIsOpenedAndBuilt) {
+    auto f = NewFrame();
+    const QString plant = TENDRIL_SOURCE_DIR "/examples/plant-a.tdl";
+    ASSERT_TRUE(QFile::exists(plant)) << plant.toStdString();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(plant)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f->frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f->frame, &drop);
+    ASSERT_TRUE(PumpUntil([&] { return !f->doc.GetPathName().empty(); }));
+    EXPECT_EQ(f->doc.GetPathName(), plant.toStdString());
+    WaitForBuild(*f);
+    EXPECT_TRUE(messages.empty());
+
+    data.setUrls({QUrl::fromLocalFile("/tmp/picture.png")});
+    QDragEnterEvent other(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f->frame, &other);
+    EXPECT_FALSE(other.isAccepted());
+}

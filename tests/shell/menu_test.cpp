@@ -1,0 +1,166 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "document/doc_resources.h"
+#include "shell/about_dialog.h"
+#include "shell/menu_decoration.h"
+#include "shell/resources/shell_ids.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+// Each menu as "title" then one line per entry: "text|id" (text before the tab), "-" for a separator.
+std::vector<std::string> MenuLines(QMenuBar* bar) {
+    std::vector<std::string> lines;
+    for (QAction* top : bar->actions()) {
+        lines.push_back("[" + top->text().toStdString() + "]");
+        for (QAction* entry : top->menu()->actions())
+            lines.push_back(entry->isSeparator() ? std::string("-")
+                                                 : entry->text().section('\t', 0, 0).toStdString() + "|" +
+                                                       std::to_string(entry->data().toUInt()));
+    }
+    return lines;
+}
+
+const std::vector<std::string> kEnglishMenu = {
+    "[&File]",
+    "&New|57600",
+    "&Open...|57601",
+    "&Save|57603",
+    "Save &As...|57604",
+    "-",
+    "Recent File|0",
+    "-",
+    "E&xit|57665",
+    "[&Edit]",
+    "&Copy|57634",
+    "-",
+    "More Steps|32771",
+    "Less Steps|32776",
+    "[&View]",
+    "&Toolbar|59392",
+    "&Status Bar|59393",
+    "-",
+    "Full Screen|32774",
+    "-",
+    "&Properties...|32773",
+    "[&Help]",
+    "User &Manual|32791",
+    "&Developer's Link|32793",
+    "-",
+    "&About Tendril...|57664",
+};
+
+const std::vector<std::string> kRussianMenu = {
+    "[&Файл]",
+    "&Создать|57600",
+    "&Открыть...|57601",
+    "&Сохранить|57603",
+    "Сохранить &как...|57604",
+    "-",
+    "Recent File|0",
+    "-",
+    "&Выход|57665",
+    "[&Правка]",
+    "&Копировать|57634",
+    "-",
+    "&Больше шагов|32771",
+    "&Меньше шагов|32776",
+    "[&Вид]",
+    "&Панель инструментов|59392",
+    "&Строка статуса|59393",
+    "-",
+    "&Во весь экран|32774",
+    "-",
+    "&Свойства...|32773",
+    "[&Справка]",
+    "Справка|32791",
+    "Связь с разработчиком|32793",
+    "-",
+    "&О программе Tendril...|57664",
+};
+
+QString TextPaneAfterTip(CMainFrame& frame, const QString& tip) {
+    QStatusTipEvent event(tip);
+    QCoreApplication::sendEvent(&frame, &event);
+    return frame.TextPane()->text();
+}
+
+}  // namespace
+
+using MenuTest = ShellTest;
+
+TEST_F(MenuTest, EntriesSeparatorsAndIdsInBothLanguages) {
+    {
+        FrameUnderTest english;
+        EXPECT_EQ(MenuLines(english.frame.menuBar()), kEnglishMenu);
+    }
+    InstallInterfaceLanguage(true);
+    FrameUnderTest russian;
+    EXPECT_EQ(MenuLines(russian.frame.menuBar()), kRussianMenu);
+}
+
+TEST_F(MenuTest, PromptsGoToTheTextPaneAndTooltipsToTheButtons) {
+    auto f = NewFrame();
+    EXPECT_EQ(TextPaneAfterTip(f->frame, QString()), "Ready");
+    f->frame.Actions().Action(ID_FILE_NEW)->showStatusText(&f->frame);
+    EXPECT_EQ(f->frame.TextPane()->text(), "Create a new document");
+    EXPECT_EQ(TextPaneAfterTip(f->frame, QString()), "Ready");
+    const struct {
+        UINT id;
+        const char* tooltip;
+    } buttons[] = {{ID_FILE_NEW, "New"}, {ID_MORE_STEPS, "More "}, {ID_BREAK_BUILD, "Break"}};
+    for (const auto& button : buttons) {
+        QAction* action = f->frame.Actions().Action(button.id);
+        auto* tool = qobject_cast<QToolButton*>(f->frame.ToolBar()->widgetForAction(action));
+        ASSERT_NE(tool, nullptr) << button.id;
+        EXPECT_EQ(tool->toolTip(), button.tooltip);
+    }
+}
+
+TEST_F(MenuTest, RussianPromptsAndAboutBox) {
+    InstallInterfaceLanguage(true);
+    auto f = NewFrame();
+    EXPECT_EQ(f->frame.TextPane()->text(), "Готов");
+    f->frame.Actions().Action(ID_PAUSE_BUILD)->showStatusText(&f->frame);
+    EXPECT_EQ(f->frame.TextPane()->text(), "Приостановить постороение");
+    EXPECT_EQ(f->frame.Actions().Action(ID_PAUSE_BUILD)->toolTip(), "Приостановить");
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), "О программе Tendril");
+    EXPECT_EQ(about.findChild<QLabel*>("version")->text(), "Tendril Версия 1.0");
+}
+
+TEST_F(MenuTest, ShortcutTextsComeFromTheShortcutsInForce) {
+    FrameUnderTest f;
+    QMenu* file = f.frame.menuBar()->actions()[0]->menu();
+    QAction* newFile = f.frame.Actions().Action(ID_FILE_NEW);
+    EXPECT_EQ(newFile->text(), "&New\tCtrl+N");
+    EXPECT_EQ(f.frame.Actions().Action(ID_FILE_SAVE_AS)->text(), "Save &As...");
+    EXPECT_EQ(f.frame.Actions().Action(ID_MORE_STEPS)->text(), "More Steps\tSpace");
+
+    // A second shortcut for New and none for Save: the menu shows both, the later first, the moment it opens.
+    const Accelerator table[] = {{Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
+                                 {QKeyCombination(Qt::Key_F2), ID_FILE_NEW}};
+    const_cast<CFrameActions&>(f.frame.Actions()).ApplyAccelerators(table);
+    emit file->aboutToShow();
+    EXPECT_EQ(newFile->text(), "&New\tF2, Ctrl+N");
+    EXPECT_EQ(f.frame.Actions().Action(ID_FILE_SAVE)->text(), "&Save");
+}
+
+TEST_F(MenuTest, EveryToolbarCommandShowsItsImageInTheMenus) {
+    FrameUnderTest f;
+    const CMenuDecoration& decoration = f.frame.MenuDecoration();
+    if (decoration.ImageSize().isEmpty())
+        GTEST_SKIP() << "the toolbar artwork is not in this build";
+    for (UINT id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_HELP_MANUAL, ID_HELP_LINK, ID_APP_ABOUT}) {
+        EXPECT_GE(decoration.ImageIndex(id), 0) << id;
+        EXPECT_FALSE(f.frame.Actions().Action(id)->icon().isNull()) << id;
+    }
+    EXPECT_EQ(decoration.ImageIndex(ID_FILE_SAVE_AS), -1);
+    EXPECT_TRUE(f.frame.Actions().Action(ID_VIEW_TOOLBAR)->icon().isNull());
+}

@@ -1,0 +1,57 @@
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+
+#include "tests/shell/shell_fixture.h"
+
+using StatusBarProgressTest = ShellTest;
+
+TEST_F(StatusBarProgressTest, ReadyAndAnEmptyBarBeforeAndAfterEveryBuild) {
+    FrameUnderTest f;
+    const QProgressBar* bar = f.frame.Progress().ProgressControl();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parentWidget(), f.frame.ProgressPane());
+    EXPECT_EQ(f.frame.TextPane()->text(), "Ready");
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_GT(bar->maximum(), 0);  // an empty bar, not a busy indicator
+
+    ASSERT_TRUE(f.frame.Files().FileNew());
+    WaitForBuild(f);
+    EXPECT_EQ(f.frame.TextPane()->text(), "Ready");
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_GT(bar->maximum(), 0);
+}
+
+TEST_F(StatusBarProgressTest, APhaseShowsItsTextAndTheBarFollowsTheCount) {
+    FrameUnderTest f;
+    CStatusBarProgress& progress = f.frame.Progress();
+    const QProgressBar* bar = progress.ProgressControl();
+    progress.BeginPhase("Wait, please...", 1000, 32);
+    EXPECT_EQ(f.frame.TextPane()->text(), "Wait, please...");
+    EXPECT_EQ(bar->maximum(), 32);
+    EXPECT_TRUE(progress.SetPosition(500, std::string()));
+    EXPECT_EQ(bar->value(), 16);
+    EXPECT_FALSE(progress.SetPosition(1001, std::string()));
+    EXPECT_EQ(bar->value(), 16);
+}
+
+TEST_F(StatusBarProgressTest, PanesHaveTheWidthsOfTheirPlaceholdersAndDoNotStretch) {
+    FrameUnderTest f;
+    const QFontMetrics metrics(f.frame.TextPane()->font());
+    const int text = f.frame.TextPane()->width();
+    EXPECT_GE(text, metrics.horizontalAdvance(QString(30, '*')));
+    f.frame.show();
+    f.frame.resize(900, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.frame.TextPane()->width(), text);
+    EXPECT_GE(f.frame.ProgressPane()->width(), metrics.horizontalAdvance(QString(58, '*')));
+    EXPECT_LT(f.frame.ProgressPane()->geometry().right(), 900 - 100);
+}
+
+TEST(StatusBarProgressUnattachedTest, WithoutAStatusBarNothingIsShown) {
+    GuiApp();
+    CStatusBarProgress progress;
+    EXPECT_FALSE(progress.AttachStatusBar(nullptr, nullptr, nullptr, 57345));
+    EXPECT_TRUE(progress.BeginPhase("Wait, please...", 10, 32));
+    EXPECT_EQ(progress.ProgressControl(), nullptr);
+}
