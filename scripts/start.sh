@@ -3,7 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-if [ -x build/bin/tendril ]; then
-    exec build/bin/tendril "$@"
-fi
-echo "Everything is built (build/bin). The desktop program is not part of the tree yet." >&2
+# The program draws through the image server of this build: register it for this user.
+build/bin/regsvr build/lib/liborvimage.so >/dev/null
+exec build/bin/tendril "$@"

@@ -155,8 +155,7 @@ TEST_F(MenuTest, ShortcutTextsComeFromTheShortcutsInForce) {
 TEST_F(MenuTest, EveryToolbarCommandShowsItsImageInTheMenus) {
     FrameUnderTest f;
     const CMenuDecoration& decoration = f.frame.MenuDecoration();
-    if (decoration.ImageSize().isEmpty())
-        GTEST_SKIP() << "the toolbar artwork is not in this build";
+    EXPECT_EQ(decoration.ImageSize(), QSize(16, 15));
     for (UINT id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_HELP_MANUAL, ID_HELP_LINK, ID_APP_ABOUT}) {
         EXPECT_GE(decoration.ImageIndex(id), 0) << id;
         EXPECT_FALSE(f.frame.Actions().Action(id)->icon().isNull()) << id;
