@@ -11,6 +11,17 @@ TEST_PACKAGES=(
     xvfb xauth
     view3dscene
     librsvg2-bin libxml2-utils
+    desktop-file-utils shared-mime-info libglib2.0-bin
+    man-db groff-base
+)
+# What scripts/package.sh needs beside the build: CPack's dependency computation.
+PACKAGE_PACKAGES=(
+    dpkg-dev file
+)
+# Only for drawing the artwork again (shell/resources/artwork/make_artwork.py); the build uses the
+# committed pictures.
+ARTWORK_PACKAGES=(
+    python3-pil librsvg2-bin
 )
 # Peers the benchmark scripts time on the same work; they belong to the benchmarks only.
 BENCH_PACKAGES=(
