@@ -168,6 +168,14 @@ TEST_F(SvgOutput, TheDragonAt17StepsIsAFewPathsUnder2MBAndParses) {
     EXPECT_EQ(checked.err, "");
 }
 
+TEST_F(SvgOutput, FormatAndSizeAskForAnSvgWhateverTheName) {
+    const std::string output = folder + "/thumbnail";
+    ASSERT_EQ(Render({"--new", "--format", "svg", "--size", "64", output}).exitCode, 0);
+    const std::string text = testenv::ReadFile(output);
+    EXPECT_EQ(text.find("<?xml"), 0u);
+    EXPECT_NE(text.find("width=\"64\" height=\"48\" viewBox=\"0 0 64 48\""), std::string::npos);  // 400 x 300
+}
+
 TEST_F(SvgOutput, FailsAsAPictureDoesAndWritesNothing) {
     const std::string output = folder + "/kept.svg";
     ASSERT_TRUE(testenv::WriteFile(output, "old"));

@@ -95,7 +95,7 @@ int Render(const RenderOptions& options) {
     if (options.formatName) {
         format = FormatNamed(*options.formatName);
         if (format == PictureFormat::None || format == PictureFormat::Scene)
-            return Fail("--format takes bmp or png, not \"" + *options.formatName + "\"");
+            return Fail("--format takes bmp, png or svg, not \"" + *options.formatName + "\"");
     }
     if (scene && options.outputPath && format != PictureFormat::Scene) {
         return Fail("\"VRML\" is set: the scene's OUTPUT must end in .wrl, not " + *options.outputPath);

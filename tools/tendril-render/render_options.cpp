@@ -108,7 +108,7 @@ const char* RenderUsage() {
            "  --set KEY=VALUE  change one setting, named by its key in the document file\n"
            "                   (--set steps=4 --set \"Line Color=255\")\n"
            "  --size N         fit the picture into N x N pixels, keeping its proportions\n"
-           "  --format NAME    write OUTPUT as bmp or png whatever its name ends in\n"
+           "  --format NAME    write OUTPUT as bmp, png or svg whatever its name ends in\n"
            "  --save FILE.tdl  write the settings as a document file, as the program's Save does\n"
            "  --open           hand the written scene to the desktop's viewer\n"
            "  OUTPUT           FILE.bmp or FILE.png for a picture; FILE.svg for the same lines as vectors\n"
