@@ -20,6 +20,20 @@ std::optional<double> Angle(LONG mul, DWORD dev) {
     return static_cast<double>(mul) * std::acos(-1.0) / static_cast<double>(dev);
 }
 
+struct StartAndTurn {
+    double start;
+    double turn;
+};
+
+// The start and the turn angle; nothing when a denominator is zero.
+std::optional<StartAndTurn> StartAndTurnOf(const CPictureSettings& s) {
+    const std::optional<double> start = Angle(s.m_nAngleMul, s.m_nAngleDev);
+    const std::optional<double> turn = Angle(s.m_nTurnMul, s.m_nTurnDev);
+    if (!start || !turn)
+        return std::nullopt;
+    return StartAndTurn{*start, *turn};
+}
+
 bool BeginPhase(CBuildCheckpoint& task, std::uint32_t length) {
     return task.Checkpoint(-static_cast<std::int32_t>(length));
 }
@@ -110,24 +124,22 @@ std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const
     const CComScope com;  // the building thread uses the component runtime
     if (!com.Initialised())
         return kBuildFailed;
-    const std::optional<double> start = Angle(settings.m_nAngleMul, settings.m_nAngleDev);
-    const std::optional<double> turn = Angle(settings.m_nTurnMul, settings.m_nTurnDev);
-    if (!start || !turn)
+    const std::optional<StartAndTurn> angles = StartAndTurnOf(settings);
+    if (!angles)
         return kBuildFailed;
     if (settings.m_bVrml == 0)
-        return BuildRaster(settings, image, *start, *turn, task);
-    return BuildScene(settings, pathName, *start, *turn, task, shellOpen, sceneWritten);
+        return BuildRaster(settings, image, angles->start, angles->turn, task);
+    return BuildScene(settings, pathName, angles->start, angles->turn, task, shellOpen, sceneWritten);
 }
 
 std::int32_t BuildPictureLines(const CPictureSettings& settings, SIZE size, CLineTarget& target,
                                CBuildCheckpoint& task) {
-    const std::optional<double> start = Angle(settings.m_nAngleMul, settings.m_nAngleDev);
-    const std::optional<double> turn = Angle(settings.m_nTurnMul, settings.m_nTurnDev);
-    if (!start || !turn)
+    const std::optional<StartAndTurn> angles = StartAndTurnOf(settings);
+    if (!angles)
         return kBuildFailed;
     const CLineStyle style = LineStyleOf(settings);
     return WalkRaster(
-        settings, *start, *turn, task,
+        settings, angles->start, angles->turn, task,
         [size](SIZE& fitted) {
             fitted = size;
             return true;
