@@ -59,6 +59,8 @@ HRESULT CImageValuesPart::TraceContour(COLORREF clr, int* count, POINT** points)
         return hr;
 
     const int width = state.Width(), height = state.Height();
+    if (width == 0 || height == 0)
+        return S_FALSE;  // no pixel, so no contour: nothing to allocate or walk for the long side
     std::unique_ptr<int[]> row(new (std::nothrow) int[static_cast<std::size_t>(width) + 1]);
     if (!row)
         return E_OUTOFMEMORY;
