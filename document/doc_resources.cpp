@@ -31,6 +31,7 @@ const std::map<UINT, const char*>& EnglishTable() {
         {IDS_CANT_CREATE_IMAGE, "Can't create the picture at this size!"},
         {IDS_CANT_SAVE_FILE, "Can't save the file %1!\nThe document keeps its changes."},
         {IDS_CANT_OPEN_FILE, "Can't open the file %1!"},
+        {IDS_DOCUMENT_OVER_LIMIT, "A document file holds at most %1."},
     };
     return table;
 }

@@ -30,6 +30,7 @@ inline constexpr UINT IDS_NO_IMAGE_SERVER = 32800;
 inline constexpr UINT IDS_CANT_CREATE_IMAGE = 32801;
 inline constexpr UINT IDS_CANT_SAVE_FILE = 32802;
 inline constexpr UINT IDS_CANT_OPEN_FILE = 32803;
+inline constexpr UINT IDS_DOCUMENT_OVER_LIMIT = 32804;  // "%1" stands for the limit
 
 // The English text of id; null when the table has none.
 const char* EnglishDocString(UINT id);

@@ -2,6 +2,7 @@
 
 #include "document/doc_frame.h"
 #include "document/doc_resources.h"
+#include "document/document_size_limit.h"
 #include "document/new_document_values.h"
 #include "document/settings_ini_save.h"
 #include "document/settings_ini_store.h"
@@ -39,6 +40,13 @@ bool CTendrilDoc::OnNewDocument() {
 }
 
 bool CTendrilDoc::OnOpenDocument(const std::string& path) {
+    // Refused before the open clears the current document, which then stays as it was.
+    if (IsOverDocumentSizeLimit(path)) {
+        const std::string text = DocStringNaming(IDS_CANT_OPEN_FILE, path) + "\n" +
+                                 DocStringNaming(IDS_DOCUMENT_OVER_LIMIT, DocumentSizeLimitText());
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     if (!CDocumentBase::OnOpenDocument(path))
         return false;
     CIniSettingsStore store(path);

@@ -144,6 +144,8 @@ TEST_F(RenderTool, BadDocumentsRenderOrFailWithAOneLineReason) {
         {"Image Width 2000000000", "[Main]\nImage Width=2000000000\n", 2},
         {"Line Width 1e999", "[Main]\nLine Width=1e999\nAntialiasing=0\n", 0},
         {"Branches 0", "[Main]\nBranches=0\nWidthRequr=1\naxiom=F[F[F]]\n", 0},
+        {"1 MiB exactly", "[Main]\naxiom=F\n;" + std::string((1 << 20) - 17, 'x') + "\n", 0},
+        {"over 1 MiB", "[Main]\naxiom=F\n;" + std::string(1 << 20, 'x') + "\n", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,6 +160,10 @@ TEST_F(RenderTool, BadDocumentsRenderOrFailWithAOneLineReason) {
             EXPECT_EQ(run.err, "Too complex script!\n");
         }
     }
+    // Read as empty, the large file would draw a default picture: it is refused, naming the limit.
+    const std::string document = Document("large.tdl", "[Main]\naxiom=F\n;" + std::string(1 << 20, 'x'));
+    const ProcessResult run = Render({document, folder + "/large.png"});
+    EXPECT_EQ(run.err, "tendril-render: can't read " + document + ": a document file holds at most 1 MiB\n");
 }
 
 TEST_F(RenderTool, BadArgumentsFailWithAOneLineReason) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/build_picture.h"
+#include "document/document_size_limit.h"
 #include "document/new_document_values.h"
 #include "document/settings_by_key.h"
 #include "document/settings_ini_save.h"
@@ -77,6 +78,10 @@ int Render(const RenderOptions& options) {
     } else {
         if (!IsReadableFile(*options.documentPath))
             return Fail("can't read " + *options.documentPath);
+        if (IsOverDocumentSizeLimit(*options.documentPath)) {
+            return Fail("can't read " + *options.documentPath + ": a document file holds at most " +
+                        DocumentSizeLimitText());
+        }
         CIniSettingsStore store(*options.documentPath);
         LoadSettings(store, settings, kDocumentSettingsCount, DocumentSettingsTable());
     }

@@ -141,6 +141,19 @@ TEST_F(DocTest, UnreadableFileLeavesTheDocumentAsItWas) {
     EXPECT_EQ(doc.m_nSteps, 2u);
 }
 
+TEST_F(DocTest, ADocumentOverTheSizeLimitIsRefusedAndTheDocumentKept) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    FinishBuilds();
+    IImage* const image = doc.m_pImage;
+    const std::string path = testenv::MakeTempDir("large") + "/large.tdl";
+    ASSERT_TRUE(testenv::WriteFile(path, "[Main]\nsteps=7\n;" + std::string(1 << 20, 'x')));
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Can't open the file " + path + "!\nA document file holds at most 1 MiB.");
+    EXPECT_EQ(doc.m_pImage, image);
+    EXPECT_EQ(doc.m_nSteps, 2u);
+}
+
 TEST_F(DocTest, FailedSaveNamesTheFileAndKeepsTheDocumentModified) {
     ASSERT_TRUE(doc.OnNewDocument());
     FinishBuilds();
