@@ -52,7 +52,9 @@ constexpr Accelerator kAccelerators[] = {
     {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},
     {QKeyCombination(Qt::Key_F11), ID_VIEW_FULLSCREEN},
     {QKeyCombination(Qt::Key_Escape), ID_CANCEL_FULLSCREEN},
+    // The main Enter key and the one of the keypad: Qt names them Return and Enter.
     {Qt::ALT | Qt::Key_Return, ID_PROPERTIES},
+    {Qt::ALT | Qt::Key_Enter, ID_PROPERTIES},
     {QKeyCombination(Qt::Key_Space), ID_MORE_STEPS},
     {Qt::CTRL | Qt::Key_Space, ID_LESS_STEPS},
     {Qt::ALT | Qt::Key_Z, ID_SINGLE_STEP_KEY},

@@ -1,6 +1,7 @@
 #include "shell/full_screen_switch.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 bool CFullScreenSwitch::AddControlBar(QWidget* bar) {
@@ -41,6 +42,9 @@ void CFullScreenSwitch::Enter() {
         if (bar)
             bar->hide();
     m_pFrame->showFullScreen();
+    // Without a window manager nothing sizes a full-screen window: cover the screen ourselves.
+    if (const QScreen* screen = m_pFrame->screen())
+        m_pFrame->setGeometry(screen->geometry());
 }
 
 void CFullScreenSwitch::RestoreBars() {

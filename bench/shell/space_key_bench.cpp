@@ -1,0 +1,174 @@
+// The Space key on the dragon curve at 16 steps on 1024 x 1024 pixels, through the real main window,
+// its view and the event loop on Qt's offscreen platform: the time from the key event to the last
+// paint of the finished 17-step picture, how many paints the build caused, and the longest the event
+// loop was late meanwhile (a 5 ms timer). Run pinned to two processors (scripts/bench.sh does).
+#include <dlfcn.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "document/doc_resources.h"
+#include "document/new_document_values.h"
+#include "document/tendril_doc.h"
+#include "platform/com.h"
+#include "platform/message_box.h"
+#include "shell/main_frame.h"
+#include "shell/recent_file_list.h"
+#include "shell/resources/string_table.h"
+#include "shell/tendril_view.h"
+
+namespace {
+
+void Dragon(CPictureSettings& s) {
+    SetNewDocumentValues(s);
+    s.m_strAxiom = "FX";
+    s.m_strNewF = "F";
+    s.m_strNewX = "X+YF+";
+    s.m_strNewY = "-FX-Y";
+    s.m_nTurnMul = 1;
+    s.m_nTurnDev = 2;
+    s.m_nSteps = 16;
+    s.m_nImageWidth = 1024;
+    s.m_nImageHeight = 1024;
+}
+
+// Delivers the view's paints itself, so that it knows when each one has ended.
+class PaintClock : public QObject {
+  public:
+    explicit PaintClock(QElapsedTimer& clock) : m_clock(clock) {}
+    qint64 lastPaintEnd = 0;
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || m_inside)
+            return false;
+        m_inside = true;
+        static_cast<QWidget*>(watched)->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        watched->installEventFilter(this);
+        m_inside = false;
+        lastPaintEnd = m_clock.nsecsElapsed();
+        ++paints;
+        return true;
+    }
+
+  private:
+    QElapsedTimer& m_clock;
+    bool m_inside = false;
+};
+
+void Settle(CTendrilDoc& doc) {
+    while (doc.m_build.IsRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+void SpaceKeyOnTheDragon(benchmark::State& state) {
+    CRecentFileList recent(12);
+    CTendrilDoc doc;
+    CMainFrame frame(doc, recent);
+    frame.Create();
+    doc.SetFrame(&frame);
+    frame.Files().FileNew();
+    frame.SetPropertiesEditor([](QWidget*, CPictureSettings& values) {
+        Dragon(values);
+        return true;
+    });
+    frame.OnCommand(ID_PROPERTIES);
+    frame.resize(1100, 1180);
+    frame.show();
+    frame.activateWindow();
+    if (!QTest::qWaitForWindowActive(&frame)) {
+        state.SkipWithError("the window never became active");
+        return;
+    }
+    Settle(doc);
+    if (!doc.m_pImage) {
+        state.SkipWithError("no image server");
+        return;
+    }
+
+    QElapsedTimer clock;
+    PaintClock paints(clock);
+    frame.View()->viewport()->installEventFilter(&paints);
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceTick;
+    qint64 worstLateMs = 0;
+    QObject::connect(&probe, &QTimer::timeout,
+                     [&] { worstLateMs = std::max(worstLateMs, sinceTick.restart() - 5); });
+    int paintsPerBuild = 0;
+    for (auto _ : state) {
+        doc.m_nSteps = 16;
+        doc.OnStartBuild();
+        Settle(doc);
+        paints.paints = 0;
+        sinceTick.start();
+        probe.start(5);
+        clock.start();
+        QTest::keyClick(frame.View()->viewport(), Qt::Key_Space);
+        Settle(doc);
+        probe.stop();
+        if (doc.m_nSteps != 17) {
+            state.SkipWithError("Space did not add a step");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(paints.lastPaintEnd) / 1e9);
+        paintsPerBuild = paints.paints;
+    }
+    state.counters["paints"] = paintsPerBuild;
+    state.counters["ui_late_ms"] = static_cast<double>(worstLateMs);
+    frame.View()->viewport()->removeEventFilter(&paints);
+    doc.DeleteContents();
+    doc.SetFrame(nullptr);
+}
+
+BENCHMARK(SpaceKeyOnTheDragon)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// The image server and the profile go into a private folder, removed at exit.
+std::string g_storeFolder;
+
+bool RegisterServerPrivately() {
+    char pattern[] = "/tmp/tendril-bench-XXXXXX";
+    if (!mkdtemp(pattern))
+        return false;
+    g_storeFolder = pattern;
+    setenv("XDG_DATA_HOME", pattern, 1);
+    setenv("XDG_CONFIG_HOME", pattern, 1);
+    void* module = dlopen(ORVIMAGE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    auto reg = module ? reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer")) : nullptr;
+    return reg && SUCCEEDED(reg());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool registered = RegisterServerPrivately();
+    struct CRemoveStore {
+        ~CRemoveStore() {
+            std::error_code ignored;
+            if (!g_storeFolder.empty())
+                std::filesystem::remove_all(g_storeFolder, ignored);
+        }
+    } removeStore;
+    if (!registered)
+        return 2;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    CoInitialize(nullptr);
+    InstallStringTable();
+    SetMessageBoxFunction([](const char*, UINT, UINT) { return IDOK; });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CoUninitialize();
+    return 0;
+}
