@@ -2,7 +2,14 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+
+constexpr int kWindowSystemDelayMs = 200;
+
+}  // namespace
 
 bool CFullScreenSwitch::AddControlBar(QWidget* bar) {
     if (IsHooked() || !bar)
@@ -34,17 +41,22 @@ void CFullScreenSwitch::Enter() {
     m_bStatusBarVisible = m_pStatusBar && m_pStatusBar->isVisible();
     m_barVisible.clear();
     for (const QPointer<QWidget>& bar : m_bars) m_barVisible.push_back(bar && bar->isVisible());
+    // A maximised window keeps its normal rectangle itself.
     m_bWasMaximized = m_pFrame->isMaximized();
-    m_savedGeometry = m_bWasMaximized ? m_pFrame->normalGeometry() : m_pFrame->geometry();
+    m_savedGeometry = m_pFrame->geometry();
     if (m_pStatusBar)
         m_pStatusBar->hide();
     for (const QPointer<QWidget>& bar : m_bars)
         if (bar)
             bar->hide();
     m_pFrame->showFullScreen();
-    // Without a window manager nothing sizes a full-screen window: cover the screen ourselves.
-    if (const QScreen* screen = m_pFrame->screen())
-        m_pFrame->setGeometry(screen->geometry());
+    // Without a window manager nothing sizes a full-screen window: a moment later, cover the screen
+    // ourselves if the window system has not.
+    QTimer::singleShot(kWindowSystemDelayMs, m_pFrame, [this] {
+        const QScreen* screen = m_pFrame ? m_pFrame->screen() : nullptr;
+        if (m_bActive && screen && m_pFrame->geometry() != screen->geometry())
+            m_pFrame->setGeometry(screen->geometry());
+    });
 }
 
 void CFullScreenSwitch::RestoreBars() {
