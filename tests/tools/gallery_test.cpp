@@ -1,7 +1,9 @@
-// Every document of the gallery renders, and a VRML 2.0 browser loads the gallery's scenes.
+// Every document of the gallery renders, a VRML 2.0 browser loads the gallery's scenes and an SVG
+// renderer draws its pictures written as SVG.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "tests/common/test_env.h"
@@ -69,6 +71,53 @@ TEST_F(Gallery, AVrmlBrowserLoadsTheScenesWithoutComplaint) {
         EXPECT_NE(loaded.out.find("Extrusion"), std::string::npos) << scene;
     }
     EXPECT_GE(scenes, 2);
+}
+
+// Where a picture has something other than its background (the top left pixel): the least and the
+// largest column and row.
+std::array<int, 4> InkBounds(const Pixels& p) {
+    std::array<int, 4> bounds{p.width, p.height, -1, -1};
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (p.At(x, y) != p.At(0, 0))
+                bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x),
+                          std::max(bounds[3], y)};
+        }
+    }
+    return bounds;
+}
+
+// Every picture of the gallery as SVG: a well-formed XML file that a real SVG renderer draws without
+// complaint, on the same background and over the same part of the image as the raster picture, give
+// or take the 2 pixels by which the raster's antialiased lines run past their ends or stop short.
+TEST_F(Gallery, AnSvgRendererDrawsThePicturesWhereTheRasterIs) {
+    const std::string checker = FindProgram("xmllint"), renderer = FindProgram("rsvg-convert");
+    if (checker.empty() || renderer.empty())
+        GTEST_SKIP()
+            << "no XML checker or SVG renderer installed (Debian packages libxml2-utils, librsvg2-bin)";
+    const std::string folder = testenv::MakeTempDir("svg-gallery");
+    for (const std::string& document : GalleryDocuments()) {
+        if (IsScene(document))
+            continue;
+        const std::string name = folder + "/" + std::filesystem::path(document).stem().string();
+        SCOPED_TRACE(name);
+        ASSERT_EQ(RunProcess({TENDRIL_RENDER_PATH, document, name + ".svg"}).exitCode, 0);
+        ASSERT_EQ(RunProcess({TENDRIL_RENDER_PATH, document, name + ".png"}).exitCode, 0);
+        const ProcessResult checked = RunProcess({checker, "--noout", name + ".svg"});
+        EXPECT_EQ(checked.exitCode, 0);
+        EXPECT_EQ(checked.err, "");
+        const ProcessResult drawn = RunProcess({renderer, name + ".svg", "-o", name + ".svg.png"});
+        EXPECT_EQ(drawn.exitCode, 0);
+        EXPECT_EQ(drawn.err, "");
+        const Pixels raster = DecodePng(testenv::ReadFile(name + ".png"));
+        const Pixels vector = DecodeOpaquePng(testenv::ReadFile(name + ".svg.png"));
+        ASSERT_EQ(vector.width, raster.width);
+        ASSERT_EQ(vector.height, raster.height);
+        EXPECT_EQ(vector.At(0, 0), raster.At(0, 0));
+        const std::array<int, 4> want = InkBounds(raster), got = InkBounds(vector);
+                    got[3] - want[3]);
+        for (int side = 0; side < 4; ++side) EXPECT_NEAR(got[side], want[side], 2) << side;
+    }
 }
 
 }  // namespace
