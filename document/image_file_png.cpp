@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "document/picture_palette.h"
 #include "document/png_scanlines.h"
@@ -47,18 +46,19 @@ struct CFreeCompressor {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 
-// The scanlines as one zlib stream; nothing when the compressor cannot be made.
-std::optional<std::vector<BYTE>> Compressed(const std::vector<BYTE>& scanlines) {
+// The scanlines as one zlib stream, in a block left uninitialised beyond what the compressor wrote;
+// nothing when the compressor cannot be made.
+std::optional<SScanlines> Compressed(const SScanlines& scanlines) {
     const std::unique_ptr<libdeflate_compressor, CFreeCompressor> compressor(
         libdeflate_alloc_compressor(kCompressionLevel));
     if (!compressor)
         return {};
-    std::vector<BYTE> out(libdeflate_zlib_compress_bound(compressor.get(), scanlines.size()));
-    const std::size_t size = libdeflate_zlib_compress(compressor.get(), scanlines.data(), scanlines.size(),
-                                                      out.data(), out.size());
-    if (size == 0)
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), scanlines.size);
+    SScanlines out{std::make_unique_for_overwrite<BYTE[]>(bound), 0};
+    out.size = libdeflate_zlib_compress(compressor.get(), scanlines.bytes.get(), scanlines.size,
+                                        out.bytes.get(), bound);
+    if (out.size == 0)
         return {};
-    out.resize(size);
     return out;
 }
 
@@ -68,21 +68,21 @@ std::optional<std::string> EncodePngFile(const BITMAPINFO* packed) {
     const std::optional<SPictureRows> picture = PictureRowsOf(packed);
     if (!picture)
         return {};
-    const std::optional<SIndexedPicture> indexed = IndexPictureColours(*picture);
+    std::optional<CColourIndexTable> indexed = PictureColours(*picture);
     const int bitDepth = indexed ? IndexBitDepth(*indexed) : 8;
-    const std::optional<std::vector<BYTE>> data =
-        Compressed(indexed ? IndexScanlines(*indexed, picture->width, picture->height, bitDepth)
-                           : RedGreenBlueScanlines(*picture));
+    const std::optional<SScanlines> data =
+        Compressed(indexed ? IndexScanlines(*picture, *indexed, bitDepth) : RedGreenBlueScanlines(*picture));
     if (!data)
         return {};
 
     std::string out("\x89PNG\r\n\x1a\n", 8);
+    out.reserve(data->size + 3 * CColourIndexTable::kMostColours + 64);
     const std::string header = HeaderChunkData(picture->width, picture->height, static_cast<BYTE>(bitDepth),
                                                indexed ? kColourTypePalette : kColourTypeRgb);
     AppendChunk(out, "IHDR", header.data(), header.size());
     if (indexed)
-        AppendChunk(out, "PLTE", indexed->colours.data(), indexed->colours.size() * 3);
-    AppendChunk(out, "IDAT", data->data(), data->size());
+        AppendChunk(out, "PLTE", indexed->Colours().data(), indexed->Colours().size() * 3);
+    AppendChunk(out, "IDAT", data->bytes.get(), data->size);
     AppendChunk(out, "IEND", nullptr, 0);
     return out;
 }

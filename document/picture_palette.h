@@ -1,18 +1,26 @@
-// The colours of a picture that has at most 256 of them, and every pixel as its index into them: line
-// art stored this way is a third of its red-green-blue size or less before it is even compressed.
+// The colours of a picture that has at most 256 of them: line art stored as indices into them is a
+// third of its red-green-blue size or less before it is even compressed.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
-#include <vector>
 
+#include "document/colour_index_table.h"
 #include "document/picture_rows.h"
 
-struct SIndexedPicture {
-    std::vector<std::array<BYTE, 3>> colours;  // red, green, blue, in the order the pixels first use them
-    std::vector<std::uint8_t> indices;         // one per pixel, rows from the top down
-};
+// The pixel's colour as 0xRRGGBB.
+inline std::uint32_t PixelColour(const BYTE* pixel) {
+    return (std::uint32_t{pixel[2]} << 16) | (std::uint32_t{pixel[1]} << 8) | pixel[0];
+}
 
-// Nothing when the picture has more than 256 colours.
-std::optional<SIndexedPicture> IndexPictureColours(const SPictureRows& picture);
+// The same for a pixel followed by at least one more byte of its row: one load of four bytes.
+inline std::uint32_t PixelColourWithin(const BYTE* pixel) {
+    std::uint32_t word;
+    std::memcpy(&word, pixel, sizeof word);
+    return word & 0xFFFFFFu;  // blue, green, red from the lowest byte up: little-endian
+}
+
+// Every colour of the picture, indexed in the order the rows from the top first use them; nothing
+// when it has more than 256.
+std::optional<CColourIndexTable> PictureColours(const SPictureRows& picture);

@@ -1,18 +1,23 @@
 #include "document/png_scanlines.h"
 
-#include <cstring>
+#include "document/picture_palette.h"
 
 namespace {
 
 constexpr BYTE kFilterNone = 0;
 constexpr BYTE kFilterUp = 2;
 
+// Uninitialised: every byte is written before it is read.
+SScanlines NewScanlines(std::size_t rowBytes, int height) {
+    const std::size_t size = (rowBytes + 1) * static_cast<std::size_t>(height);
+    return {std::make_unique_for_overwrite<BYTE[]>(size), size};
+}
+
 }  // namespace
 
-std::vector<BYTE> RedGreenBlueScanlines(const SPictureRows& picture) {
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3;
-    std::vector<BYTE> out((rowBytes + 1) * static_cast<std::size_t>(picture.height));
-    BYTE* line = out.data();
+SScanlines RedGreenBlueScanlines(const SPictureRows& picture) {
+    SScanlines out = NewScanlines(static_cast<std::size_t>(picture.width) * 3, picture.height);
+    BYTE* line = out.bytes.get();
     for (int y = 0; y < picture.height; ++y) {
         *line++ = kFilterNone;
         const BYTE* pixel = picture.Row(y);
@@ -25,32 +30,51 @@ std::vector<BYTE> RedGreenBlueScanlines(const SPictureRows& picture) {
     return out;
 }
 
-int IndexBitDepth(const SIndexedPicture& picture) {
-    const std::size_t count = picture.colours.size();
+int IndexBitDepth(const CColourIndexTable& colours) {
+    const std::size_t count = colours.Colours().size();
     return count <= 2 ? 1 : count <= 4 ? 2 : count <= 16 ? 4 : 8;
 }
 
-std::vector<BYTE> IndexScanlines(const SIndexedPicture& picture, int width, int height, int bitDepth) {
-    const std::size_t rowBytes = (static_cast<std::size_t>(width) * bitDepth + 7) / 8;
-    std::vector<BYTE> out((rowBytes + 1) * static_cast<std::size_t>(height));
+SScanlines IndexScanlines(const SPictureRows& picture, CColourIndexTable& colours, int bitDepth) {
+    const std::size_t rowBytes = (static_cast<std::size_t>(picture.width) * bitDepth + 7) / 8;
+    SScanlines out = NewScanlines(rowBytes, picture.height);
     const int perByte = 8 / bitDepth;
-    const std::uint8_t* index = picture.indices.data();
-    for (int y = 0; y < height; ++y) {
-        BYTE* line = out.data() + (rowBytes + 1) * static_cast<std::size_t>(y);
+    const int bpp = picture.bytesPerPixel;
+    std::uint32_t lastColour = 0xFFFFFFFFu;  // no colour: the first pixel looks itself up
+    BYTE lastIndex = 0;
+    const auto indexOf = [&](std::uint32_t colour) {
+        if (colour != lastColour) {
+            lastIndex = static_cast<BYTE>(colours.IndexOf(colour));
+            lastColour = colour;
+        }
+        return lastIndex;
+    };
+    const int wholeBytes = (picture.width - 1) / perByte;  // bytes whose pixels all have a byte after them
+    for (int y = 0; y < picture.height; ++y) {
+        BYTE* line = out.bytes.get() + (rowBytes + 1) * static_cast<std::size_t>(y);
         *line++ = kFilterNone;
-        for (int x = 0; x < width; x += perByte) {
+        const BYTE* pixel = picture.Row(y);
+        for (int n = 0; n < wholeBytes; ++n) {
             BYTE packed = 0;
-            for (int k = 0; k < perByte; ++k) {
-                const BYTE value = x + k < width ? index[x + k] : 0;
-                packed = static_cast<BYTE>((packed << bitDepth) | value);
-            }
+            for (int k = 0; k < perByte; ++k, pixel += bpp)
+                packed = static_cast<BYTE>((packed << bitDepth) | indexOf(PixelColourWithin(pixel)));
             *line++ = packed;
         }
-        index += width;
+        // The last byte, with the row's last pixel and the zero bits after it.
+        BYTE packed = 0;
+        for (int x = wholeBytes * perByte, k = 0; k < perByte; ++x, ++k) {
+            BYTE index = 0;
+            if (x < picture.width) {
+                index = indexOf(PixelColour(pixel));
+                pixel += bpp;
+            }
+            packed = static_cast<BYTE>((packed << bitDepth) | index);
+        }
+        *line = packed;
     }
     // From the bottom up, so every row is taken from the row above as it was before filtering.
-    for (int y = height - 1; y > 0; --y) {
-        BYTE* line = out.data() + (rowBytes + 1) * static_cast<std::size_t>(y);
+    for (int y = picture.height - 1; y > 0; --y) {
+        BYTE* line = out.bytes.get() + (rowBytes + 1) * static_cast<std::size_t>(y);
         const BYTE* above = line - (rowBytes + 1);
         line[0] = kFilterUp;
         for (std::size_t k = 1; k <= rowBytes; ++k) line[k] = static_cast<BYTE>(line[k] - above[k]);

@@ -2,18 +2,25 @@
 // type byte.
 #pragma once
 
-#include <vector>
+#include <cstddef>
+#include <memory>
 
-#include "document/picture_palette.h"
+#include "document/colour_index_table.h"
 #include "document/picture_rows.h"
+
+struct SScanlines {
+    std::unique_ptr<BYTE[]> bytes;
+    std::size_t size = 0;
+};
 
 // 8-bit red, green, blue, unfiltered: the rows of a drawn picture repeat runs that the compressor
 // finds as they are, which the differences of the other filters hide.
-std::vector<BYTE> RedGreenBlueScanlines(const SPictureRows& picture);
+SScanlines RedGreenBlueScanlines(const SPictureRows& picture);
 
-// The smallest bit depth (1, 2, 4 or 8) that holds every index of the picture's colours.
-int IndexBitDepth(const SIndexedPicture& picture);
+// The smallest bit depth (1, 2, 4 or 8) that holds every index of the table.
+int IndexBitDepth(const CColourIndexTable& colours);
 
-// The indices packed at that depth, leftmost pixel in the high bits; each row but the first filtered
-// by its difference from the row above (filter "up"), which leaves zeros where line art repeats.
-std::vector<BYTE> IndexScanlines(const SIndexedPicture& picture, int width, int height, int bitDepth);
+// The pixels as indices of the table, which holds every colour of the picture, packed at that depth
+// with the leftmost pixel in the high bits; each row but the first filtered by its difference from the
+// row above (filter "up"), which leaves zeros where line art repeats.
+SScanlines IndexScanlines(const SPictureRows& picture, CColourIndexTable& colours, int bitDepth);

@@ -152,22 +152,25 @@ TEST(ImageFile, PngStoresFewColoursAsIndicesAndReadsBackTheSameColours) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.colours) + " colours, " + std::to_string(c.bits) + " bits" +
                      (c.topDown ? ", top-down" : ""));
-        const int width = 37, height = 29;  // 37 pixels leave bits over in every packed depth
-        const std::vector<BYTE> block = BlockOfColours(width, height, c.colours, c.bits, c.topDown);
-        const std::string file = EncodePngFile(reinterpret_cast<const BITMAPINFO*>(block.data())).value();
-        ASSERT_GT(file.size(), 26u);
-        EXPECT_EQ(static_cast<BYTE>(file[24]), c.fileBitDepth);
-        EXPECT_EQ(static_cast<BYTE>(file[25]), c.fileColourType);
-        const Pixels pixels = DecodePng(file);
-        ASSERT_EQ(pixels.width, width);
-        ASSERT_EQ(pixels.height, height);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const int n = (x + width * y) % c.colours;
-                ASSERT_EQ(pixels.At(x, y),
-                          (std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(n % 16 * 17),
-                                                       static_cast<std::uint8_t>(n / 16 * 17), 7}))
-                    << x << ", " << y;
+        // One pixel a row, rows that end a byte after a whole one, and bits left over at every depth.
+        for (const int width : {1, 9, 37}) {
+            const int height = 29 * 37 / width;  // enough pixels for every colour
+            const std::vector<BYTE> block = BlockOfColours(width, height, c.colours, c.bits, c.topDown);
+            const std::string file = EncodePngFile(reinterpret_cast<const BITMAPINFO*>(block.data())).value();
+            ASSERT_GT(file.size(), 26u);
+            EXPECT_EQ(static_cast<BYTE>(file[24]), c.fileBitDepth);
+            EXPECT_EQ(static_cast<BYTE>(file[25]), c.fileColourType);
+            const Pixels pixels = DecodePng(file);
+            ASSERT_EQ(pixels.width, width);
+            ASSERT_EQ(pixels.height, height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const int n = (x + width * y) % c.colours;
+                    ASSERT_EQ(pixels.At(x, y),
+                              (std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(n % 16 * 17),
+                                                           static_cast<std::uint8_t>(n / 16 * 17), 7}))
+                        << x << ", " << y << " of " << width << " x " << height;
+                }
             }
         }
     }
