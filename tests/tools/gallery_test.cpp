@@ -115,7 +115,6 @@ TEST_F(Gallery, AnSvgRendererDrawsThePicturesWhereTheRasterIs) {
         ASSERT_EQ(vector.height, raster.height);
         EXPECT_EQ(vector.At(0, 0), raster.At(0, 0));
         const std::array<int, 4> want = InkBounds(raster), got = InkBounds(vector);
-                    got[3] - want[3]);
         for (int side = 0; side < 4; ++side) EXPECT_NEAR(got[side], want[side], 2) << side;
     }
 }
