@@ -143,3 +143,37 @@ LONG WithRegistryTreeAt(const std::string& path, mode_t newFileMode, RegistryAcc
     }
     return result;
 }
+
+std::string RegistryStoreProblem(const std::string& path) {
+    const FileReadResult read = ReadRegularFile(path, kMaxRegistryBytes);
+    if (read.status == FileReadStatus::Missing)
+        return {};
+    if (read.status == FileReadStatus::Refused)
+        return "the class registry " + path + " cannot be read (not a readable file, or larger than " +
+               std::to_string(kMaxRegistryBytes >> 20) + " MiB)";
+    RegistryParseError error;
+    if (RegistryTree::Parse(read.bytes, &error))
+        return {};
+    constexpr std::size_t kShownCharacters = 80;
+    std::string shown = error.text.substr(0, kShownCharacters);
+    if (error.text.size() > kShownCharacters)
+        shown += "...";
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    }
+    return "the class registry " + path + " does not read: line " + std::to_string(error.line) +
+           " is not a key, a value or a comment: " + shown;
+}
+
+std::string ClassRegistryProblems() {
+    std::string problems;
+    std::vector<std::string> stores = {RegistryFilePath()};
+    for (const std::string& folder : MachineRegistryFolders()) stores.push_back(RegistryFileIn(folder));
+    for (const std::string& store : stores) {
+        const std::string problem = RegistryStoreProblem(store);
+        if (!problem.empty())
+            problems += (problems.empty() ? "" : "; ") + problem;
+    }
+    return problems;
+}

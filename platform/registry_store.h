@@ -27,6 +27,14 @@ LONG WithRegistryTree(RegistryAccess access,
 LONG WithRegistryTreeAt(const std::string& path, mode_t newFileMode, RegistryAccess access,
                         const std::function<LONG(RegistryTree& tree, bool* changed)>& work);
 
+// Why the store file at path cannot be used, naming the file and, for a file that does not parse, the
+// first line that does not; empty when the file reads or does not exist.
+std::string RegistryStoreProblem(const std::string& path);
+
+// The problems of every store class activation reads (the user's, then the machine-wide ones), joined
+// by "; "; empty when all of them read.
+std::string ClassRegistryProblems();
+
 // The environment variable that sends the Reg* calls of this process to a machine-wide store.
 inline constexpr const char* kRegistryDataDirVariable = "TENDRIL_REGISTRY_DATA_DIR";
 

@@ -200,21 +200,29 @@ RegistryPath SplitKeyPath(std::string_view text) {
 }
 
 // The file's logical lines: physical lines with CR removed, hex lists continued with a final backslash.
-std::vector<std::string> LogicalLines(std::string_view text) {
-    std::vector<std::string> lines;
+// A line of the file with its continuations joined, and the number of its first line (from 1).
+struct LogicalLine {
+    std::string text;
+    size_t number = 0;
+};
+
+std::vector<LogicalLine> LogicalLines(std::string_view text) {
+    std::vector<LogicalLine> lines;
     bool continued = false;
+    size_t number = 0;
     while (!text.empty()) {
         const size_t newline = text.find('\n');
         std::string_view line = Trim(text.substr(0, newline));
         text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        ++number;
         const bool continues = line.ends_with('\\') && !line.starts_with('[') &&
                                (continued || line.find("=hex") != std::string_view::npos);
         if (continues)
             line.remove_suffix(1);
         if (continued) {
-            lines.back() += line;
+            lines.back().text += line;
         } else {
-            lines.emplace_back(line);
+            lines.push_back({std::string(line), number});
         }
         continued = continues;
     }
@@ -242,35 +250,40 @@ RegistryValue* RegistryNode::FindValue(std::string_view valueName) {
     return nullptr;
 }
 
-std::unique_ptr<RegistryTree> RegistryTree::Parse(std::string_view text) {
+std::unique_ptr<RegistryTree> RegistryTree::Parse(std::string_view text, RegistryParseError* error) {
     auto tree = std::make_unique<RegistryTree>();
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
     if (Trim(text).empty())
         return tree;
-    const std::vector<std::string> lines = LogicalLines(text);
-    if (lines.empty() || (lines[0] != kHeader && lines[0] != kOldHeader))
+    const std::vector<LogicalLine> lines = LogicalLines(text);
+    const auto refuse = [&](const LogicalLine& line) {
+        if (error != nullptr)
+            *error = {line.number, line.text};
         return nullptr;
+    };
+    if (lines[0].text != kHeader && lines[0].text != kOldHeader)
+        return refuse(lines[0]);
     RegistryNode* current = nullptr;
     for (size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
+        const std::string_view line = lines[i].text;
         if (line.empty() || line.starts_with(';'))
             continue;
         if (line.starts_with('[')) {
             if (!line.ends_with(']') || line.size() < 3 || line[1] == '-')
-                return nullptr;
+                return refuse(lines[i]);
             const RegistryPath path = SplitKeyPath(line.substr(1, line.size() - 2));
             const bool badName = std::any_of(path.begin(), path.end(), [](const std::string& name) {
                 return name.empty() || name.size() > kMaxRegistryKeyNameLength;
             });
             if (badName || path.size() > kMaxRegistryDepth + 1)
-                return nullptr;
+                return refuse(lines[i]);
             current = tree->Create(path, nullptr);
             continue;
         }
         auto value = ParseValueLine(line);
         if (!current || !value)
-            return nullptr;
+            return refuse(lines[i]);
         if (RegistryValue* existing = current->FindValue(value->name)) {
             *existing = std::move(*value);
         } else {

@@ -39,10 +39,17 @@ struct RegistryNode {
 // A key's path from its root: {"HKEY_CLASSES_ROOT", "CLSID", "{...}"}.
 using RegistryPath = std::vector<std::string>;
 
+// Where a text that is not a registry file goes wrong: the first line that does not read (counted from
+// 1, as an editor counts), and that line (its continuations joined).
+struct RegistryParseError {
+    size_t line = 0;
+    std::string text;
+};
+
 class RegistryTree {
   public:
-    // Null when the text is not a registry file of this format.
-    static std::unique_ptr<RegistryTree> Parse(std::string_view text);
+    // Null when the text is not a registry file of this format, with the line that says so in error.
+    static std::unique_ptr<RegistryTree> Parse(std::string_view text, RegistryParseError* error = nullptr);
     std::string Serialize() const;
 
     RegistryNode* Find(const RegistryPath& path);

@@ -13,6 +13,7 @@ struct CodeText {
 // The result codes of the component runtime and the common failures, in our own words.
 constexpr CodeText kResultTexts[] = {
     {S_OK, "The operation completed successfully."},
+    {S_FALSE, "The operation completed, with a negative answer."},
     {E_NOTIMPL, "The requested operation is not implemented."},
     {E_NOINTERFACE, "The object does not support the requested interface."},
     {E_POINTER, "An invalid pointer was passed."},
@@ -24,6 +25,7 @@ constexpr CodeText kResultTexts[] = {
     {E_INVALIDARG, "One or more arguments are invalid."},
     {CLASS_E_NOAGGREGATION, "The class cannot be created as part of an aggregate."},
     {CLASS_E_CLASSNOTAVAILABLE, "The class factory cannot supply the requested class."},
+    {REGDB_E_READREGDB, "The class registry could not be read."},
     {REGDB_E_CLASSNOTREG, "The class is not registered."},
     {CO_E_NOTINITIALIZED, "The component runtime has not been initialised on this thread."},
     {CO_E_DLLNOTFOUND, "The library of the component could not be loaded."},

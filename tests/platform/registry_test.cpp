@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/registry.h"
+#include "platform/registry_store.h"
 #include "tests/common/test_env.h"
 #include "tests/platform/private_store.h"
 
@@ -232,6 +233,33 @@ TEST_F(Registry, NeverOverwritesAnUnparsableOrReadOnlyStore) {
         ERROR_ACCESS_DENIED);
     ASSERT_EQ(chmod((m_dataHome + "/tendril").c_str(), 0755), 0);
     EXPECT_EQ(ReadFile(StorePath()), before);
+}
+
+// The problem of a store names its file and the first line that does not read, counted as an editor
+// counts lines, continuation lines included.
+TEST_F(Registry, AStoreProblemNamesTheFileAndTheLine) {
+    ASSERT_TRUE(std::filesystem::create_directories(m_dataHome + "/tendril"));
+    const struct {
+        std::string text;
+        std::string problem;  // after the file's name
+    } cases[] = {
+        {"", ""},
+        {"Windows Registry Editor Version 5.00\n\n[HKEY_CLASSES_ROOT\\A]\n@=\"x\"\n", ""},
+        {"not a registry file\n",
+         " does not read: line 1 is not a key, a value or a comment: not a registry file"},
+        {"Windows Registry Editor Version 5.00\n[HKEY_CLASSES_ROOT\\A]\n\"b\"=hex:01,\\\n  02,\\\n  03\n"
+         "\"x\"=dword:1g\n",
+         " does not read: line 6 is not a key, a value or a comment: \"x\"=dword:1g"},
+        {"Windows Registry Editor Version 5.00\n[HKEY_CLASSES_ROOT\\A]\n" + std::string(100, 'z') + "\n",
+         " does not read: line 3 is not a key, a value or a comment: " + std::string(80, 'z') + "..."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteFile(StorePath(), c.text));
+        EXPECT_EQ(RegistryStoreProblem(StorePath()),
+                  c.problem.empty() ? "" : "the class registry " + StorePath() + c.problem);
+    }
+    std::remove(StorePath().c_str());
+    EXPECT_EQ(RegistryStoreProblem(StorePath()), "");
 }
 
 TEST_F(Registry, ConcurrentWritersLoseNoUpdate) {

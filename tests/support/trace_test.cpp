@@ -97,7 +97,15 @@ TEST(SystemErrorText, KnownCodesHaveTextsAndOthersTheFallback) {
     EXPECT_EQ(SystemErrorText(MakeHresult(0xDEADBEEF)), "deadbeef - Error while FormatMessage");
     EXPECT_EQ(SystemErrorText(ENOENT), "No such file or directory");
     EXPECT_EQ(SystemErrorText(REGDB_E_CLASSNOTREG), "The class is not registered.");
-    EXPECT_EQ(SystemErrorText(E_FAIL).find("Error while FormatMessage"), std::string::npos);
+    // Every system code the programs can meet has a text of its own (the image server's own codes,
+    // such as the one above, are the server's to describe).
+    for (const HRESULT code :
+         {S_OK, S_FALSE, E_NOTIMPL, E_NOINTERFACE, E_POINTER, E_ABORT, E_FAIL, E_UNEXPECTED, E_ACCESSDENIED,
+          E_OUTOFMEMORY, E_INVALIDARG, CLASS_E_NOAGGREGATION, CLASS_E_CLASSNOTAVAILABLE, REGDB_E_READREGDB,
+          REGDB_E_CLASSNOTREG, CO_E_NOTINITIALIZED, CO_E_DLLNOTFOUND, CO_E_ERRORINDLL}) {
+        EXPECT_EQ(SystemErrorText(code).find("Error while FormatMessage"), std::string::npos)
+            << std::hex << code;
+    }
 }
 
 }  // namespace

@@ -73,3 +73,14 @@ foreach(bad "" "-x;${LIBRARY}" "${STORE}/missing.so" "${LIBRARY};${LIBRARY}" "--
     message(FATAL_ERROR "regsvr ${bad} exited with ${rc}, said '${why}'")
   endif()
 endforeach()
+
+# A store that does not parse is left as it is, and the failure names the store's file, the line that
+# does not parse and what the result code means.
+file(WRITE ${user_store} "Windows Registry Editor Version 5.00\n\n[HKEY_CLASSES_ROOT\\A]\n@=\"x\"\nbroken line\n")
+file(READ ${user_store} corrupt)
+execute_process(COMMAND ${REGSVR} --user ${LIBRARY} RESULT_VARIABLE rc ERROR_VARIABLE why)
+file(READ ${user_store} after)
+if(NOT rc EQUAL 1 OR NOT after STREQUAL corrupt OR NOT why MATCHES "failed: 0x[0-9A-F]+ \\([A-Z][^)]*\\)"
+   OR NOT why MATCHES "${user_store} does not read: line 5 is not a key, a value or a comment: broken line")
+  message(FATAL_ERROR "regsvr on a corrupt store exited with ${rc}, said '${why}'")
+endif()

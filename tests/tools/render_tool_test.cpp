@@ -266,6 +266,22 @@ TEST_F(RenderTool, MissingServerNamesTheCommandThatRegistersIt) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/x.bmp"));
 }
 
+TEST_F(RenderTool, ACorruptClassRegistryIsNamedWithTheLineThatDoesNotRead) {
+    const std::string store = testenv::MakeTempDir("corrupt-store");
+    std::filesystem::create_directories(store + "/tendril");
+    ASSERT_TRUE(
+        testenv::WriteFile(store + "/tendril/registry.reg", "Windows Registry Editor Version 5.00\n???\n"));
+    const ProcessResult run =
+        Render({"--new", folder + "/x.bmp"}, {{"XDG_DATA_HOME", store}, {"XDG_DATA_DIRS", store + "/none"}});
+    EXPECT_EQ(run.exitCode, 2);
+    ExpectOneLineReason(run);
+    EXPECT_NE(
+        run.err.find("(The class registry could not be read.): the class registry " + store +
+                     "/tendril/registry.reg does not read: line 2 is not a key, a value or a comment: ???"),
+        std::string::npos)
+        << run.err;
+}
+
 TEST_F(RenderTool, ScenesGoBesideTheDocumentOrToTheNamedOutput) {
     const std::string doc = Document("tree.tdl", "[Main]\nVRML=1\naxiom=F[+F]F\nsteps=0\n");
     ASSERT_EQ(Render({doc}).exitCode, 0);

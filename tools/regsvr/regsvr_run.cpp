@@ -10,6 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/registry_store.h"
+#include "platform/system_message.h"
 #include "platform/types.h"
 #include "tools/regsvr/regsvr_store.h"
 
@@ -23,6 +25,16 @@ using EntryPoint = HRESULT (*)();
 std::string Hex(HRESULT hr) {
     char text[16];
     std::snprintf(text, sizeof(text), "0x%08X", static_cast<unsigned>(hr));
+    return text;
+}
+
+// The system's text for a result code.
+std::string ResultText(HRESULT hr) {
+    char text[1024];
+    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                       static_cast<DWORD>(hr), LANG_ENGLISH_US, text, sizeof(text), nullptr) == 0) {
+        return "a code without a text";
+    }
     return text;
 }
 
@@ -84,7 +96,11 @@ int RunRegsvr(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const HRESULT hr = entry();
     dlclose(handle);
     if (FAILED(hr)) {
-        err << "regsvr: " << entryName << " in " << path.string() << " failed: " << Hex(hr) << "\n";
+        err << "regsvr: " << entryName << " in " << path.string() << " failed: " << Hex(hr) << " ("
+            << ResultText(hr) << ")\n";
+        const std::string problem = RegistryStoreProblem(StoreFile(*store));
+        if (!problem.empty())
+            err << "regsvr: " << problem << "\n";
         return 1;
     }
     if (!unregister && !RecordRelativeToStore(*store, path.string())) {

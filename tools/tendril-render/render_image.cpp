@@ -4,6 +4,7 @@
 
 #include "document/picture_image.h"
 #include "platform/module_path.h"
+#include "platform/registry_store.h"
 #include "support/trace.h"
 
 namespace {
@@ -34,8 +35,9 @@ CInterfacePtr<IImage> CreatePictureImage(LONG width, LONG height, COLORREF backg
     const PictureImageStep made =
         MakePictureImage(CreateServerImage, SIZE{width, height}, background, image, &code);
     if (made == PictureImageStep::kCreateObject) {
-        error = "the image server is not available (" + OneLineErrorText(code) +
-                "); register it with: " + RegisterServerCommand();
+        error = "the image server is not available (" + OneLineErrorText(code) + ")";
+        const std::string problems = code == REGDB_E_READREGDB ? ClassRegistryProblems() : std::string();
+        error += problems.empty() ? "; register it with: " + RegisterServerCommand() : ": " + problems;
     } else if (made == PictureImageStep::kCreateImage || width <= 0 || height <= 0) {
         // An image of no pixels can be made but not written as a picture file.
         error =
