@@ -1,9 +1,8 @@
 #include "shell/tendril_app.h"
 
-#include <QIcon>
-
 #include "document/tendril_doc.h"
 #include "shell/about_dialog.h"
+#include "shell/app_icon.h"
 #include "shell/app_settings.h"
 #include "shell/interface_language.h"
 #include "shell/main_frame.h"
@@ -30,7 +29,7 @@ bool CTendrilApp::InitInstance() {
     InstallStringTable();
     InstallQtMessageBox();
     InstallQtClipboardSink();
-    setWindowIcon(QIcon(QStringLiteral(":/artwork/tendril.svg")));
+    setWindowIcon(ApplicationIcon());
     if (!CreateDocumentAndFrame() || !ProcessShellCommand(info))
         return false;
     m_pFrame->show();

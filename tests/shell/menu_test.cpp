@@ -8,8 +8,10 @@
 
 #include "document/doc_resources.h"
 #include "shell/about_dialog.h"
+#include "shell/app_icon.h"
 #include "shell/menu_decoration.h"
 #include "shell/resources/shell_ids.h"
+#include "shell/tendril_command_line_info.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -95,14 +97,23 @@ QString TextPaneAfterTip(CMainFrame& frame, const QString& tip) {
 
 using MenuTest = ShellTest;
 
-TEST_F(MenuTest, EntriesSeparatorsAndIdsInBothLanguages) {
-    {
-        FrameUnderTest english;
-        EXPECT_EQ(MenuLines(english.frame.menuBar()), kEnglishMenu);
+TEST_F(MenuTest, EntriesSeparatorsAndIdsInTheLanguageOfTheCommandLine) {
+    const struct {
+        QStringList arguments;
+        const std::vector<std::string>& menu;
+    } cases[] = {
+        {{"tendril", "-ENG"}, kEnglishMenu},
+        {{"tendril", "-RUS"}, kRussianMenu},
+        {{"tendril", "-RUS", "-ENG"}, kEnglishMenu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        CTendrilCommandLineInfo info;
+        info.ParseCommandLine(c.arguments);
+        InstallInterfaceLanguage(UseRussian(info.m_nLanguage));
+        FrameUnderTest f;
+        EXPECT_EQ(MenuLines(f.frame.menuBar()), c.menu);
     }
-    InstallInterfaceLanguage(true);
-    FrameUnderTest russian;
-    EXPECT_EQ(MenuLines(russian.frame.menuBar()), kRussianMenu);
 }
 
 TEST_F(MenuTest, PromptsGoToTheTextPaneAndTooltipsToTheButtons) {
@@ -130,7 +141,9 @@ TEST_F(MenuTest, RussianPromptsAndAboutBox) {
     f->frame.Actions().Action(ID_PAUSE_BUILD)->showStatusText(&f->frame);
     EXPECT_EQ(f->frame.TextPane()->text(), "Приостановить постороение");
     EXPECT_EQ(f->frame.Actions().Action(ID_PAUSE_BUILD)->toolTip(), "Приостановить");
+    QApplication::setWindowIcon(ApplicationIcon());
     CAboutDlg about;
+    EXPECT_FALSE(about.findChild<QLabel*>("icon")->pixmap().isNull());
     EXPECT_EQ(about.windowTitle(), "О программе Tendril");
     EXPECT_EQ(about.findChild<QLabel*>("version")->text(), "Tendril Версия 1.0");
 }
