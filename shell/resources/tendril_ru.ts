@@ -258,6 +258,10 @@ The document keeps its changes.</source>
         <source>Can't open the file %1!</source>
         <translation>Не удаётся открыть файл %1!</translation>
     </message>
+    <message>
+        <source>A document file holds at most %1.</source>
+        <translation>Файл документа может занимать не более %1.</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentFiles</name>

@@ -176,3 +176,42 @@ TEST_F(MenuTest, EveryToolbarCommandShowsItsImageInTheMenus) {
     EXPECT_EQ(decoration.ImageIndex(ID_FILE_SAVE_AS), -1);
     EXPECT_TRUE(f.frame.Actions().Action(ID_VIEW_TOOLBAR)->icon().isNull());
 }
+
+TEST_F(MenuTest, CommandStatesFollowTheBuildAndTheBars) {
+    auto f = NewFrame();
+    const auto action = [&](UINT id) { return f->frame.Actions().Action(id); };
+    EXPECT_FALSE(action(ID_PAUSE_BUILD)->isEnabled());
+    EXPECT_FALSE(action(ID_BREAK_BUILD)->isEnabled());
+    EXPECT_TRUE(action(ID_SINGLE_STEP)->isEnabled());
+
+    f->frame.OnCommand(ID_MORE_STEPS);  // the build runs until its completion is handled here
+    EXPECT_TRUE(action(ID_BREAK_BUILD)->isEnabled());
+    EXPECT_TRUE(action(ID_PAUSE_BUILD)->isEnabled());
+    f->frame.OnCommand(ID_PAUSE_BUILD);
+    EXPECT_TRUE(action(ID_PAUSE_BUILD)->isChecked());
+    f->frame.OnCommand(ID_PAUSE_BUILD);
+    EXPECT_FALSE(action(ID_PAUSE_BUILD)->isChecked());
+    WaitForBuild(*f);
+    EXPECT_FALSE(action(ID_BREAK_BUILD)->isEnabled());  // refreshed when the build ended
+
+    f->frame.OnCommand(ID_SINGLE_STEP);
+    WaitForBuild(*f);
+    EXPECT_EQ(f->doc.m_nSteps, 0u);
+    EXPECT_FALSE(action(ID_SINGLE_STEP)->isEnabled());
+
+    EXPECT_TRUE(action(ID_VIEW_TOOLBAR)->isChecked());
+    f->frame.OnCommand(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(f->frame.ToolBar()->isVisible());
+    EXPECT_FALSE(action(ID_VIEW_TOOLBAR)->isChecked());
+}
+
+TEST_F(MenuTest, EveryTextOfTheStringTableHasItsRussianForm) {
+    InstallInterfaceLanguage(true);
+    for (UINT id = 1; id < 0x10000; ++id) {
+        const char* english = EnglishString(id);
+        // The program's title and the two addresses are the same in both languages.
+        if (!english || id == IDS_APP_TITLE)
+            continue;
+        EXPECT_NE(ShellString(id).toStdString(), english) << "no Russian for " << id << ": " << english;
+    }
+}
