@@ -19,7 +19,7 @@ expected=(
     share/applications/tendril.desktop share/mime/packages/tendril.xml share/thumbnailers/tendril.thumbnailer
     share/icons/hicolor/scalable/apps/tendril.svg share/icons/hicolor/16x16/apps/tendril.png
     share/icons/hicolor/256x256/apps/tendril.png
-    share/man/man1/tendril.1 share/man/man1/tendril-render.1 share/man/man1/regsvr.1
+    share/man/man1/tendril.1.gz share/man/man1/tendril-render.1.gz share/man/man1/regsvr.1.gz
 )
 [ "$have_program" = 1 ] && expected+=(bin/tendril)
 for file in "${expected[@]}"; do
@@ -74,4 +74,9 @@ width=$((16#${size:0:8})) height=$((16#${size:8:8}))
 { [ "$width" -eq 128 ] || [ "$height" -eq 128 ]; } && [ "$width" -le 128 ] && [ "$height" -le 128 ] ||
     fail "the thumbnail is $width x $height, not fitted into 128 x 128"
 [ ! -e "$picture/dragon.wrl" ] || fail "the thumbnailer wrote a scene beside the document"
+# The installed manual pages read as the sources do.
+for page in tendril tendril-render regsvr; do
+    gzip -dc "$root/share/man/man1/$page.1.gz" | cmp -s - "$(dirname "$0")/../../packaging/man/$page.1" ||
+        fail "share/man/man1/$page.1.gz is not packaging/man/$page.1"
+done
 echo "installed tree renders: $root"
