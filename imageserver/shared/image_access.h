@@ -1,36 +1,16 @@
 // Small helpers the processing interfaces share when they read another image: an owning interface
-// reference, the task-allocated palette array, and a scratch image object of this server.
+// reference (the platform's holder), the task-allocated palette array, and a scratch image object of
+// this server.
 #pragma once
-
-#include <utility>
 
 #include "imageserver/interfaces/i_image.h"
 #include "imageserver/interfaces/i_image_values.h"
 #include "platform/com.h"
+#include "platform/interface_ptr.h"
 
 // One counted reference, released when the holder goes.
 template <class Interface>
-class COrvRef {
-  public:
-    COrvRef() = default;
-    explicit COrvRef(Interface* p) : m_p(p) {}
-    COrvRef(const COrvRef&) = delete;
-    COrvRef& operator=(const COrvRef&) = delete;
-    COrvRef(COrvRef&& other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
-    ~COrvRef() {
-        if (m_p != nullptr)
-            m_p->Release();
-    }
-
-    Interface* get() const { return m_p; }
-    Interface* operator->() const { return m_p; }
-    explicit operator bool() const { return m_p != nullptr; }
-    // The slot a QueryInterface writes into.
-    void** out() { return reinterpret_cast<void**>(&m_p); }
-
-  private:
-    Interface* m_p = nullptr;
-};
+using COrvRef = CInterfacePtr<Interface>;
 
 // Frees a task-allocated array (as GetPalette hands out) held in a caller's variable when the guard
 // goes, whatever the variable holds by then.

@@ -33,7 +33,7 @@ class CountedObject final : public ICounter {
     }
 };
 
-TEST(InterfacePtr, CopiesAddMovesHandOverAndEveryHolderReleasesOnce) {
+TEST(InterfacePtr, CopiesAddMovesHandOverEachHolderReleasesOnce) {
     CountedObject a, b;
     {
         CInterfacePtr<ICounter> first(a.NewReference());

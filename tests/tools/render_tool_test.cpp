@@ -98,7 +98,7 @@ TEST_F(RenderTool, DrawsTheSameTriangleIntoBmpAndPng) {
 
 // A file manager's thumbnailer: the picture fitted into N x N, written as PNG to a name of its own,
 // the document's scene switched off so that nothing is written beside it.
-TEST_F(RenderTool, ThumbnailsFitThePictureIntoASquareWrittenWhereAsked) {
+TEST_F(RenderTool, ThumbnailsFitIntoASquareWrittenWhereAsked) {
     const std::string triangle = "[Main]\nsteps=0\nLine Color=255\nAntialiasing=0\n";
     const std::string doc = Document("wide.tdl", triangle + "Image Width=40\nImage Height=30\n");
     const std::string sized = Document("sized.tdl", triangle + "Image Width=64\nImage Height=48\n");
