@@ -196,32 +196,51 @@ void ForBlocks(const std::uint8_t* const* rows, std::uint8_t* out, int bytes) {
     }
 }
 
+// The same, compiled for AVX2 as a whole (the blocks' loops then take 32 bytes a step), for the
+// processors that have it. The kernels are whole-number arithmetic: the bytes are the same.
+template <void (*Block)(const std::uint8_t* const*, Out), int Radius>
+__attribute__((target("avx2"), flatten)) void ForBlocksAvx2(const std::uint8_t* const* rows, std::uint8_t* out,
+                                                            int bytes) {
+    ForBlocks<Block, Radius>(rows, out, bytes);
+}
+
+bool HasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+template <void (*Block)(const std::uint8_t* const*, Out), int Radius>
+FilterRowKernel Blocks() {
+    static const bool avx2 = HasAvx2();
+    return avx2 ? ForBlocksAvx2<Block, Radius> : ForBlocks<Block, Radius>;
+}
+
 template <int S>
 FilterRowKernel KernelOfStep(FilterKind kind) {
     using K = Kernels<S>;
     switch (kind) {
         case FilterKind::BlurGauss3:
-            return ForBlocks<K::Gauss3, 1>;
+            return Blocks<K::Gauss3, 1>();
         case FilterKind::BlurMean3:
-            return ForBlocks<K::Mean3, 1>;
+            return Blocks<K::Mean3, 1>();
         case FilterKind::BlurGauss5:
-            return ForBlocks<K::Gauss5, 2>;
+            return Blocks<K::Gauss5, 2>();
         case FilterKind::BlurMean5:
-            return ForBlocks<K::Mean5, 2>;
+            return Blocks<K::Mean5, 2>();
         case FilterKind::Median3:
-            return ForBlocks<K::Median3, 1>;
+            return Blocks<K::Median3, 1>();
         case FilterKind::Median5:
-            return ForBlocks<K::Median5, 2>;
+            return Blocks<K::Median5, 2>();
         case FilterKind::SharpenSoft4:
-            return ForBlocks<K::SharpenSoft4, 1>;
+            return Blocks<K::SharpenSoft4, 1>();
         case FilterKind::SharpenSoft8:
-            return ForBlocks<K::SharpenSoft8, 1>;
+            return Blocks<K::SharpenSoft8, 1>();
         case FilterKind::Sharpen4:
-            return ForBlocks<K::Sharpen4, 1>;
+            return Blocks<K::Sharpen4, 1>();
         case FilterKind::Sharpen8:
-            return ForBlocks<K::Sharpen8, 1>;
+            return Blocks<K::Sharpen8, 1>();
     }
-    return ForBlocks<K::Gauss3, 1>;
+    return Blocks<K::Gauss3, 1>();
 }
 
 }  // namespace
