@@ -134,7 +134,9 @@ int CreatePartial(const std::string& folder, const std::string& fileName, std::s
         if (fd < 0)
             return -1;
         struct stat info {};
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &info) == 0 && info.st_nlink > 0)
+        // A file system without locks still takes the file: no clean-up can lock it either.
+        const bool locked = flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (locked && fstat(fd, &info) == 0 && info.st_nlink > 0)
             return fd;
         close(fd);
     }
