@@ -17,6 +17,19 @@ void RebuildPalette(CDibState& state) {
     state.SetPalette(CImagePalette::FromColorTable(state.Header(), state.ColorTable()));
 }
 
+// The tables applied to a row of 24-bit pixels in place. The tables are copied first: the stores
+// into the row can then be known not to change them, and the lookups of later pixels need not wait.
+void ApplyToRow24(BYTE* row, int width, const orv::ChannelTable& tr, const orv::ChannelTable& tg,
+                  const orv::ChannelTable& tb) {
+    const orv::ChannelTable r = tr, g = tg, b = tb;
+    for (int x = 0; x < width; ++x, row += 3) {
+        const BYTE blue = b[row[0]], green = g[row[1]], red = r[row[2]];
+        row[0] = blue;
+        row[1] = green;
+        row[2] = red;
+    }
+}
+
 struct Histograms {
     std::uint32_t r[256], g[256], b[256];
 };
@@ -28,14 +41,7 @@ HRESULT CImageColorsPart::ApplyChannels(const orv::ChannelTable& tr, const orv::
     CDibState& state = Dib().State();
     if (!state.IsEmpty() && state.BitCount() == 24) {
         // A 24-bit pixel's colour is its three bytes: the tables apply to them as they are stored.
-        for (int y = state.Height() - 1; y >= 0; --y) {
-            BYTE* p = state.Line(y);
-            for (int x = 0; x < state.Width(); ++x, p += 3) {
-                p[0] = tb[p[0]];
-                p[1] = tg[p[1]];
-                p[2] = tr[p[2]];
-            }
-        }
+        for (int y = state.Height() - 1; y >= 0; --y) ApplyToRow24(state.Line(y), state.Width(), tr, tg, tb);
         return S_OK;
     }
     return ApplyColours([&](COLORREF c) {
