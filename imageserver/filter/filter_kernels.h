@@ -13,7 +13,7 @@
 
 namespace orv {
 
-inline constexpr int kFilterBlock = 64;
+inline constexpr int kFilterBlock = 256;
 inline constexpr int kFilterSlack = 32;
 
 // bytes rounded up to whole blocks.
