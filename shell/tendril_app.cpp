@@ -20,15 +20,16 @@ CTendrilApp::CTendrilApp(int& argc, char** argv)
 CTendrilApp::~CTendrilApp() = default;
 
 bool CTendrilApp::InitInstance() {
+    // The platform pieces the document asks for; the base's hook may still replace them.
+    InstallQtMessageBox();
+    InstallQtClipboardSink();
+    InstallStringTable();
     if (!CAppBase::InitInstance())
         return false;
     m_pRecentFiles = std::make_unique<CRecentFileList>(kRecentFileCount);
     CTendrilCommandLineInfo info;
     info.ParseCommandLine(arguments());
     InstallInterfaceLanguage(UseRussian(info.m_nLanguage));
-    InstallStringTable();
-    InstallQtMessageBox();
-    InstallQtClipboardSink();
     setWindowIcon(ApplicationIcon());
     if (!CreateDocumentAndFrame() || !ProcessShellCommand(info))
         return false;
