@@ -18,6 +18,8 @@ constexpr LONG kMaxNumerator = 1000;
 constexpr DWORD kMaxDenominator = 1000;
 constexpr DWORD kMaxSteps = 100;
 
+// A number edit whose buttons step inside the range the field accepts (the XZ fields: that of the
+// other angles), so the arrows never lead to a value the page would refuse.
 CSpinEdit* NewSpin(QWidget* parent, int minimum, int maximum) {
     auto* spin = new CSpinEdit(parent);
     spin->SetRange(minimum, maximum);
