@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
@@ -96,4 +97,22 @@ TEST_F(ViewTest, ASmallerWindowScrollsWithoutMargins) {
     view.verticalScrollBar()->setValue(110);
     QCoreApplication::processEvents();
     EXPECT_EQ(Mismatches(view, f->doc.m_pImage, QPoint(-100, -110), QRect(100, 110, 200, 150)), 0);
+}
+
+TEST_F(ViewTest, WithoutAnImageServerTheWindowShowsTheMessageAndAnEmptyView) {
+    FrameUnderTest f;
+    f.doc.SetImageFactory([](IImage** image) {
+        *image = nullptr;
+        return REGDB_E_CLASSNOTREG;
+    });
+    EXPECT_TRUE(f.frame.Files().FileNew());
+    f.frame.show();
+    WaitForBuild(f);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], EnglishString(IDS_NO_IMAGE_SERVER));
+    EXPECT_EQ(f.frame.TextPane()->text(), "Ready");
+    const QImage shown = f.frame.View()->viewport()->grab().toImage();
+    const QRgb background = f.frame.View()->viewport()->palette().color(QPalette::Window).rgb();
+    EXPECT_EQ(shown.pixel(0, 0), background);
+    EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), background);
 }
