@@ -13,7 +13,9 @@
 namespace {
 
 constexpr mode_t kNewProfileMode = 0666;
-constexpr int kLockAttempts = 16;
+// Each attempt after the first follows another save that replaced the file meanwhile, so this many
+// are only reached by a file replaced without end; the update then goes on without the lock.
+constexpr int kLockAttempts = 1 << 16;
 
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
