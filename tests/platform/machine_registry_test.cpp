@@ -88,7 +88,7 @@ class MachineRegistry : public PrivateStoreTest {
     std::optional<ScopedEnvironment> dataDirs;
 };
 
-TEST_F(MachineRegistry, TheUserStoreComesFirstThenEachDataFolderInTurn) {
+TEST_F(MachineRegistry, UserStoreFirstThenEachDataFolderInTurn) {
     EXPECT_EQ(Create(), REGDB_E_CLASSNOTREG);
     Register(second, TEST_COMPONENT_PATH);
     EXPECT_EQ(Create(), S_OK) << "found in the second data folder";
@@ -101,7 +101,7 @@ TEST_F(MachineRegistry, TheUserStoreComesFirstThenEachDataFolderInTurn) {
     EXPECT_EQ(Create(), S_OK) << "the user's registration overrides the machine's";
 }
 
-TEST_F(MachineRegistry, AMachineStoreNamesItsServerRelativeToItsOwnFolder) {
+TEST_F(MachineRegistry, MachineStoreNamesServersRelativeToItsFolder) {
     std::filesystem::create_directories(second + "/lib");
     std::filesystem::copy_file(TEST_COMPONENT_PATH, second + "/lib/component.so");
     Register(second, "../lib/component.so");
@@ -131,7 +131,7 @@ TEST_F(MachineRegistry, AMachineStoreIsReadableByEveryone) {
         }());
 }
 
-TEST(MachineRegistryFolders, ComeFromTheDataDirsThenTheProgramsOwnShareFolder) {
+TEST(MachineRegistryFolders, DataDirsThenTheProgramsShareFolder) {
     const std::string own =
         (std::filesystem::path(ModuleFileName(nullptr)).parent_path().parent_path() / "share").string();
     const struct {

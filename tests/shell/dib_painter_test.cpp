@@ -70,7 +70,7 @@ TEST(DibPainterTest, PalettedPicturesGoThroughTheirColourTables) {
     }
 }
 
-TEST(DibPainterTest, RefusesFormatsItCannotShowAndRectanglesOutsideThePicture) {
+TEST(DibPainterTest, RefusesUnshownFormatsAndRectanglesOutside) {
     PalettedDib dib(8);
     QImage target(8, 6, QImage::Format_RGB32);
     QPainter painter(&target);

@@ -42,7 +42,7 @@ TEST_F(DocumentFilesTest, SaveAsWritesTheDocumentAndNamesTheWindow) {
     WaitForBuild(*f);
 }
 
-TEST_F(DocumentFilesTest, ClosingAModifiedDocumentAsksAndCancelKeepsIt) {
+TEST_F(DocumentFilesTest, ClosingModifiedDocumentAsksCancelKeepsIt) {
     auto f = NewFrame();
     f->frame.OnCommand(ID_LESS_STEPS);
     WaitForBuild(*f);

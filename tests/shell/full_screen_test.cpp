@@ -36,7 +36,7 @@ TEST_F(FullScreenTest, EscOutsideFullScreenDoesNothing) {
     EXPECT_TRUE(f->frame.statusBar()->isVisible());
 }
 
-TEST_F(FullScreenTest, HidesTheBarsAndBringsBackExactlyThoseThatWereVisible) {
+TEST_F(FullScreenTest, HidesBarsAndRestoresOnlyThoseThatWereShown) {
     auto f = NewFrame();
     Activate(f->frame);
     f->frame.OnCommand(ID_VIEW_STATUS_BAR);  // hidden before: stays hidden afterwards
@@ -74,7 +74,7 @@ TEST_F(FullScreenTest, LeavingGivesBackTheMaximisedState) {
     EXPECT_EQ(f->frame.normalGeometry(), normal);
 }
 
-TEST(FullScreenSwitchTest, BarsOnlyBeforeAttachingAndNoToggleWithoutIt) {
+TEST(FullScreenSwitchTest, BarsOnlyUnattachedAndNoToggleUnattached) {
     GuiApp();
     QWidget frame, bar;
     CFullScreenSwitch fullScreen;

@@ -4,7 +4,7 @@
 
 using LayoutKeeperTest = ShellTest;
 
-TEST(WindowPlacementTest, TextRoundTripsAndOnlyElevenNumbersOfLength44Read) {
+TEST(WindowPlacementTest, RoundTripsAndReadsOnlyElevenNumbersOf44) {
     EXPECT_EQ(PlacementToText(WindowPlacement{}), "44 0 1 0 0 0 0 50 50 450 400 ");
     const WindowPlacement maximised{44, 0, 3, 0, 0, -8, -8, 10, 20, 610, 520};
     EXPECT_EQ(PlacementToText(maximised), "44 0 3 0 0 -8 -8 10 20 610 520 ");
@@ -30,7 +30,7 @@ TEST_F(LayoutKeeperTest, AMalformedStoredLayoutGivesTheDefault) {
     EXPECT_EQ(f.frame.geometry(), QRect(50, 50, 400, 350));
 }
 
-TEST_F(LayoutKeeperTest, ClosingStoresThePlacementAndAMaximisedWindowComesBackMaximised) {
+TEST_F(LayoutKeeperTest, PlacementIsStoredAndMaximisedComesBack) {
     {
         FrameUnderTest f;
         f.frame.show();

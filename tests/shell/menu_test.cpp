@@ -97,7 +97,7 @@ QString TextPaneAfterTip(CMainFrame& frame, const QString& tip) {
 
 using MenuTest = ShellTest;
 
-TEST_F(MenuTest, EntriesSeparatorsAndIdsInTheLanguageOfTheCommandLine) {
+TEST_F(MenuTest, EntriesSeparatorsAndIdsInTheCommandLinesLanguage) {
     const struct {
         QStringList arguments;
         const std::vector<std::string>& menu;

@@ -6,7 +6,7 @@
 
 using StatusBarProgressTest = ShellTest;
 
-TEST_F(StatusBarProgressTest, ReadyAndAnEmptyBarBeforeAndAfterEveryBuild) {
+TEST_F(StatusBarProgressTest, ReadyAndEmptyBarAroundEveryBuild) {
     FrameUnderTest f;
     const QProgressBar* bar = f.frame.Progress().ProgressControl();
     ASSERT_NE(bar, nullptr);
@@ -22,7 +22,7 @@ TEST_F(StatusBarProgressTest, ReadyAndAnEmptyBarBeforeAndAfterEveryBuild) {
     EXPECT_GT(bar->maximum(), 0);
 }
 
-TEST_F(StatusBarProgressTest, APhaseShowsItsTextAndTheBarFollowsTheCount) {
+TEST_F(StatusBarProgressTest, PhaseShowsItsTextAndBarFollowsCount) {
     FrameUnderTest f;
     CStatusBarProgress& progress = f.frame.Progress();
     const QProgressBar* bar = progress.ProgressControl();
@@ -35,7 +35,7 @@ TEST_F(StatusBarProgressTest, APhaseShowsItsTextAndTheBarFollowsTheCount) {
     EXPECT_EQ(bar->value(), 16);
 }
 
-TEST_F(StatusBarProgressTest, PanesHaveTheWidthsOfTheirPlaceholdersAndDoNotStretch) {
+TEST_F(StatusBarProgressTest, PanesKeepTheirPlaceholderWidths) {
     FrameUnderTest f;
     const QFontMetrics metrics(f.frame.TextPane()->font());
     const int text = f.frame.TextPane()->width();
@@ -48,7 +48,7 @@ TEST_F(StatusBarProgressTest, PanesHaveTheWidthsOfTheirPlaceholdersAndDoNotStret
     EXPECT_LT(f.frame.ProgressPane()->geometry().right(), 900 - 100);
 }
 
-TEST(StatusBarProgressUnattachedTest, WithoutAStatusBarNothingIsShown) {
+TEST(StatusBarProgressUnattachedTest, WithoutStatusBarNothingShows) {
     GuiApp();
     CStatusBarProgress progress;
     EXPECT_FALSE(progress.AttachStatusBar(nullptr, nullptr, nullptr, 57345));

@@ -70,7 +70,7 @@ TEST_F(ViewTest, SpaceAddsAStepAndTheViewShowsTheRebuiltPicture) {
     EXPECT_EQ(Mismatches(*f->frame.View(), f->doc.m_pImage, QPoint(20, 20), QRect(0, 0, 120, 90)), 0);
 }
 
-TEST_F(ViewTest, ALargerWindowCentresThePictureAndPaintsTheFourMargins) {
+TEST_F(ViewTest, LargerWindowCentresPictureAndPaintsFourMargins) {
     auto f = FrameWithPicture(101, 77);
     SetViewportSize(*f, QSize(160, 130));  // 59 and 53 pixels left over: the odd one goes right and down
     CTendrilView& view = *f->frame.View();

@@ -266,7 +266,7 @@ TEST_F(RenderTool, MissingServerNamesTheCommandThatRegistersIt) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/x.bmp"));
 }
 
-TEST_F(RenderTool, ACorruptClassRegistryIsNamedWithTheLineThatDoesNotRead) {
+TEST_F(RenderTool, CorruptRegistryIsNamedWithItsUnreadableLine) {
     const std::string store = testenv::MakeTempDir("corrupt-store");
     std::filesystem::create_directories(store + "/tendril");
     ASSERT_TRUE(

@@ -168,7 +168,7 @@ TEST_F(DocCommandsTest, AntialiasingChangeMakesNewImageAndRebuilds) {
     EXPECT_EQ(frame.progress.phases.back(), "Ready");
 }
 
-TEST_F(DocCommandsTest, PropertiesAnyChangeMakesANewImageMarksModifiedAndRebuilds) {
+TEST_F(DocCommandsTest, AnyPropertyChangeModifiesRemakesAndRebuilds) {
     const std::pair<const char*, std::function<void(CPictureSettings&)>> changes[] = {
         {"line colour", [](CPictureSettings& v) { v.m_crLine = 0x0000FF; }},
         {"production", [](CPictureSettings& v) { v.m_strNewF = "F+F"; }},

@@ -138,7 +138,7 @@ std::vector<BYTE> BlockOfColours(int width, int height, int colours, WORD bits, 
 // A picture of few colours is written as indices at the smallest depth that holds them, one of more
 // colours as red, green, blue; either way it reads back as the same colours, whatever the width's
 // padding, the row order or the stored depth.
-TEST(ImageFile, PngStoresFewColoursAsIndicesAndReadsBackTheSameColours) {
+TEST(ImageFile, PngStoresFewColoursAsIndicesAndReadsThemBack) {
     const struct {
         int colours;
         WORD bits;

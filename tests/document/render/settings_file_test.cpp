@@ -163,7 +163,7 @@ TEST(SettingsFile, TheStoreReadsAndWritesOneSectionOfOneFile) {
 }
 
 // A store reads its file once: a change made to the file behind its back is not seen, its own write is.
-TEST(SettingsFile, TheStoreReadsItsFileOnceAndAgainAfterItsOwnWrite) {
+TEST(SettingsFile, StoreReadsItsFileOnceAndAgainAfterItsWrite) {
     const std::string path = TempFile("once.tdl");
     ASSERT_TRUE(testenv::WriteFile(path, "[Main]\nsteps=3\naxiom=F\n"));
     CIniSettingsStore store(path);

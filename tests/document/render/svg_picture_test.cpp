@@ -47,7 +47,7 @@ TEST(SvgPicture, HeadHasTheImageSizeTheBackgroundAndTheLineStyle) {
               std::string::npos);
 }
 
-TEST(SvgPicture, JoinedLinesOfOneWidthAreOnePolylineAndRunsOfOneWidthOnePath) {
+TEST(SvgPicture, JoinedLinesArePolylinesAndOneWidthIsOnePath) {
     CSvgPicture picture(SIZE{100, 100}, 0, 0, true);
     picture.Line({10, 10}, {20, 10}, 3);
     picture.Line({20, 10}, {20, 25.5}, 3);
@@ -63,7 +63,7 @@ TEST(SvgPicture, JoinedLinesOfOneWidthAreOnePolylineAndRunsOfOneWidthOnePath) {
               "<path stroke-width=\"2.12\" stroke-opacity=\".85\" d=\"M49.5 50l-9.5-10-10-10\"/>\n");
 }
 
-TEST(SvgPicture, APolylineBackAtItsStartIsClosedAndAPlainOneTurningBackSharplyStartsAgain) {
+TEST(SvgPicture, ClosesALoopAndRestartsAtSharpTurns) {
     CSvgPicture picture(SIZE{100, 100}, 0, 0, false);
     for (const auto& [from, to] :
          {std::pair<Vec2, Vec2>{{10, 10}, {20, 10}}, {{20, 10}, {20, 20}}, {{20, 20}, {10, 10}}})

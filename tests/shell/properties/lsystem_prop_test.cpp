@@ -69,7 +69,7 @@ TEST_F(LSystemPageTest, VrmlClicksEnableTheXzControlsAndGzip) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(LSystemPageTest, AVrmlClickWhoseTakingFailsLeavesTheControlsAsTheValueSays) {
+TEST_F(LSystemPageTest, FailedVrmlClickLeavesControlsAsTheValue) {
     OpenSheet();
     Type(LSystem().m_pStepsEdit, "101");
     LSystem().m_pVrmlCheck->click();
@@ -145,7 +145,7 @@ TEST_F(LSystemPageTest, StopsAtTheFirstValueThatFailsInExchangeOrder) {
     EXPECT_EQ(LSystem().m_nSteps, 2u);     // never reached
 }
 
-TEST_F(LSystemPageTest, AcceptsAnyXzFractionAndLongAxiomAndProductions) {
+TEST_F(LSystemPageTest, AcceptsAnyXzFractionAndLongProductions) {
     OpenSheet();
     CLSystemProp& page = LSystem();
     page.m_pVrmlCheck->click();
@@ -171,7 +171,7 @@ TEST_F(LSystemPageTest, AcceptsAnyXzFractionAndLongAxiomAndProductions) {
     EXPECT_EQ(values.m_nSteps, 100u);
 }
 
-TEST_F(LSystemPageTest, TabKeyFollowsTheExchangeOrderAndMnemonicsReachTheirFields) {
+TEST_F(LSystemPageTest, TabFollowsExchangeOrderMnemonicsReachFields) {
     OpenSheet();
     ASSERT_TRUE(ActivateSheet());
     const CLSystemProp& page = LSystem();

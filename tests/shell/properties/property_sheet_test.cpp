@@ -21,7 +21,7 @@ namespace {
 
 using PropertySheetTest = SheetTest;
 
-TEST_F(PropertySheetTest, HasTheCaptionBothPagesInOrderAndOkAndCancelOnly) {
+TEST_F(PropertySheetTest, CaptionBothPagesInOrderAndOkCancelOnly) {
     OpenSheet();
     EXPECT_EQ(sheet->windowTitle(), "Properties");
     ASSERT_EQ(sheet->Tabs()->count(), 2);

@@ -115,7 +115,7 @@ TEST_F(ViewPageTest, EditsTakeDigitsOnlyWithThePointInRealFields) {
     EXPECT_EQ(values.m_dBranches, 1.5);
 }
 
-TEST_F(ViewPageTest, ChangeWithEnablesTheBranchesAndFollowsTheValueWhenTakingFails) {
+TEST_F(ViewPageTest, WidthCheckTogglesBranchesAndFollowsFailedTaking) {
     OpenViewPage();
     CViewProp& page = View();
     page.m_pWidthByBranchesCheck->click();
@@ -128,7 +128,7 @@ TEST_F(ViewPageTest, ChangeWithEnablesTheBranchesAndFollowsTheValueWhenTakingFai
     EXPECT_FALSE(page.m_pBranchesEdit->isEnabled());
 }
 
-TEST_F(ViewPageTest, ChoosingAColourShowsItAndResetsWhatWasTypedButNotTaken) {
+TEST_F(ViewPageTest, ChosenColourShowsAndResetsUntakenTyping) {
     OpenViewPage();
     CViewProp& page = View();
     QColorDialog::setCustomColor(3, Qt::yellow);  // left from an earlier chooser
