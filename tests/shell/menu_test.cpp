@@ -12,6 +12,7 @@
 #include "shell/menu_decoration.h"
 #include "shell/resources/shell_ids.h"
 #include "shell/tendril_command_line_info.h"
+#include "tests/common/test_env.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -214,4 +215,27 @@ TEST_F(MenuTest, EveryTextOfTheStringTableHasItsRussianForm) {
             continue;
         EXPECT_NE(ShellString(id).toStdString(), english) << "no Russian for " << id << ": " << english;
     }
+}
+
+TEST_F(MenuTest, StripsWithoutAlphaAreKeyedOnButtonFaceAndOddSizesRefused) {
+    FrameUnderTest f;
+    const QString dir = QString::fromStdString(testenv::MakeTempDir("strips"));
+    QImage keyed(32, 15, QImage::Format_RGB32);
+    keyed.fill(QColor(192, 192, 192));
+    keyed.setPixel(5, 5, qRgb(200, 0, 0));
+    ASSERT_TRUE(keyed.save(dir + "/keyed.png"));
+    ASSERT_TRUE(QImage(32, 16, QImage::Format_RGB32).save(dir + "/tall.png"));
+
+    CMenuDecoration decoration;
+    decoration.AttachMenus(&f.frame);
+    const UINT items[] = {ID_FILE_SAVE_AS, 0, ID_APP_EXIT};
+    ASSERT_TRUE(decoration.AddToolbarImages(dir + "/keyed.png", items));
+    EXPECT_EQ(decoration.ImageIndex(ID_FILE_SAVE_AS), 0);
+    EXPECT_EQ(decoration.ImageIndex(ID_APP_EXIT), 1);
+    const QImage icon = f.frame.Actions().Action(ID_FILE_SAVE_AS)->icon().pixmap(16, 15).toImage();
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(icon.pixel(5, 5), qRgb(200, 0, 0));
+
+    EXPECT_FALSE(decoration.AddToolbarImages(dir + "/tall.png", items));
+    EXPECT_FALSE(decoration.AddToolbarImages(dir + "/missing.png", items));
 }
