@@ -48,7 +48,8 @@ TEST(InterfacePtr, CopiesAddMovesHandOverEachHolderReleasesOnce) {
         copy = CInterfacePtr<ICounter>(b.NewReference());  // lets go of a
         EXPECT_EQ(a.references, 1);
         EXPECT_EQ(b.references, 1);
-        copy = copy;  // itself: nothing changes
+        const CInterfacePtr<ICounter>& itself = copy;
+        copy = itself;  // nothing changes
         EXPECT_EQ(b.references, 1);
     }
     EXPECT_EQ(a.references, 0);
