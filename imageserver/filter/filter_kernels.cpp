@@ -199,8 +199,8 @@ void ForBlocks(const std::uint8_t* const* rows, std::uint8_t* out, int bytes) {
 // The same, compiled for AVX2 as a whole (the blocks' loops then take 32 bytes a step), for the
 // processors that have it. The kernels are whole-number arithmetic: the bytes are the same.
 template <void (*Block)(const std::uint8_t* const*, Out), int Radius>
-__attribute__((target("avx2"), flatten)) void ForBlocksAvx2(const std::uint8_t* const* rows, std::uint8_t* out,
-                                                            int bytes) {
+__attribute__((target("avx2"), flatten)) void ForBlocksAvx2(const std::uint8_t* const* rows,
+                                                            std::uint8_t* out, int bytes) {
     ForBlocks<Block, Radius>(rows, out, bytes);
 }
 

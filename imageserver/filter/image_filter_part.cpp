@@ -38,6 +38,11 @@ class CImageFilterLines final : public orv::FilterLines {
         }
     }
 
+    // 24-bit lines take the results as they are; a 32-bit one has its fourth bytes cleared by Write.
+    std::uint8_t* Direct(int line) override {
+        return m_state.BitCount() == 24 ? m_state.Line(line) : nullptr;
+    }
+
     void Write(int line, const std::uint8_t* const* rows) override {
         const int width = m_state.Width();
         const orv::FilterLayout layout = Layout();

@@ -77,6 +77,23 @@ void FilterPicture(FilterKind kind, int width, int height, FilterLayout layout, 
             ++loaded;
             ring[static_cast<std::size_t>(loaded % window)].Load(loaded, lines);
         }
+        if (std::uint8_t* direct = layout.planes == 1 ? lines.Direct(y) : nullptr) {
+            // Every line it is a neighbour of is held in the ring already: whole blocks go straight
+            // into the line, the last part of one through the output row.
+            const std::uint8_t* rows[5];
+            for (int dy = -radius; dy <= radius; ++dy) {
+                const int line = std::clamp(y + dy, 0, height - 1);
+                rows[dy + radius] = ring[static_cast<std::size_t>(line % window)].Row(0);
+            }
+            const int whole = bytes / kFilterBlock * kFilterBlock;
+            kernel(rows, direct, whole);
+            if (whole < bytes) {
+                for (int i = 0; i < window; ++i) rows[i] += whole;
+                kernel(rows, out.data(), bytes - whole);
+                std::memcpy(direct + whole, out.data(), static_cast<std::size_t>(bytes - whole));
+            }
+            continue;
+        }
         const std::uint8_t* results[3] = {};
         for (int p = 0; p < layout.planes; ++p) {
             const std::uint8_t* rows[5];

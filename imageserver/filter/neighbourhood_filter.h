@@ -41,6 +41,9 @@ class FilterLines {
   public:
     virtual void Read(int line, std::uint8_t* const* rows) = 0;
     virtual void Write(int line, const std::uint8_t* const* rows) = 0;
+    // The line's own bytes, when a one-row layout's results may be stored straight into them in place
+    // of Write; null (the default) when every line goes through Write.
+    virtual std::uint8_t* Direct(int /*line*/) { return nullptr; }
 
   protected:
     ~FilterLines() = default;

@@ -107,11 +107,12 @@ TEST(NeighbourhoodFilter, EveryKernelMatchesItsDefinitionOnNoise) {
 }
 
 // A picture stored as interleaved bytes, step bytes per pixel (channels red, green, blue at bytes
-// 2, 1, 0 and a fourth byte for step 4), read and written in the interleaved layout.
+// 2, 1, 0 and a fourth byte for step 4), read and written in the interleaved layout; with direct,
+// the results are stored straight into its lines.
 class InterleavedLines final : public FilterLines {
   public:
-    InterleavedLines(const Picture& picture, int step)
-        : m_step(step), m_width(static_cast<int>(picture[0].size())) {
+    InterleavedLines(const Picture& picture, int step, bool direct)
+        : m_step(step), m_width(static_cast<int>(picture[0].size())), m_direct(direct) {
         for (const auto& line : picture) {
             std::vector<std::uint8_t> bytes;
             for (COLORREF c : line) {
@@ -128,6 +129,7 @@ class InterleavedLines final : public FilterLines {
     void Write(int line, const std::uint8_t* const* rows) override {
         std::copy(rows[0], rows[0] + m_lines[line].size(), m_lines[line].begin());
     }
+    std::uint8_t* Direct(int line) override { return m_direct ? m_lines[line].data() : nullptr; }
     Picture Colours() const {
         Picture out;
         for (const auto& bytes : m_lines) {
@@ -141,21 +143,27 @@ class InterleavedLines final : public FilterLines {
 
   private:
     int m_step, m_width;
+    bool m_direct;
     std::vector<std::vector<std::uint8_t>> m_lines;
 };
 
 TEST(NeighbourhoodFilter, InterleavedPixelsFilterLikeChannelRows) {
     std::mt19937 random(11);
-    for (const auto& [w, h] : {std::pair{70, 4}, std::pair{1, 3}, std::pair{5, 6}}) {
+    // Lines within one block of the kernels, across two, and of exactly two (128 pixels of 4 bytes).
+    for (const auto& [w, h] :
+         {std::pair{70, 4}, std::pair{1, 3}, std::pair{5, 6}, std::pair{100, 3}, std::pair{128, 3}}) {
         Picture noise(static_cast<std::size_t>(h), std::vector<COLORREF>(static_cast<std::size_t>(w)));
         for (auto& row : noise) {
             for (auto& c : row) c = random() & 0xFFFFFF;
         }
         for (FilterKind kind : kAll) {
             for (int step : {3, 4}) {
-                InterleavedLines lines(noise, step);
-                FilterPicture(kind, w, h, FilterLayout{1, step}, lines);
-                EXPECT_EQ(lines.Colours(), Filter(kind, noise)) << static_cast<int>(kind) << " step " << step;
+                for (bool direct : {false, true}) {
+                    InterleavedLines lines(noise, step, direct);
+                    FilterPicture(kind, w, h, FilterLayout{1, step}, lines);
+                    EXPECT_EQ(lines.Colours(), Filter(kind, noise))
+                        << static_cast<int>(kind) << " step " << step << (direct ? " direct " : " ") << w;
+                }
             }
         }
     }
