@@ -5,27 +5,11 @@
 #include <utility>
 
 #include "document/row_padding.h"
+#include "platform/bitmap_geometry.h"
 
 namespace {
 
 constexpr WORD kBmpSignature = 0x4D42;  // "BM"
-constexpr std::size_t kMaskBytes = 3 * sizeof(DWORD);
-
-std::size_t ColorTableEntries(const BITMAPINFOHEADER& header) {
-    if (header.biClrUsed != 0)
-        return header.biClrUsed;
-    return header.biBitCount <= 8 ? std::size_t{1} << header.biBitCount : 0;
-}
-
-std::size_t RowsBytes(const BITMAPINFOHEADER& header) {
-    if (header.biSizeImage != 0)
-        return header.biSizeImage;
-    const std::uint64_t stride =
-        ((static_cast<std::uint64_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
-    const std::uint64_t height =
-        header.biHeight < 0 ? -static_cast<std::int64_t>(header.biHeight) : header.biHeight;
-    return static_cast<std::size_t>(stride * height);
-}
 
 // Stores `value` little-endian in `bytes` bytes at `out`; returns the byte after them.
 char* PutLittleEndian(char* out, std::uint32_t value, int bytes) {
@@ -36,21 +20,13 @@ char* PutLittleEndian(char* out, std::uint32_t value, int bytes) {
 }  // namespace
 
 std::optional<std::size_t> PackedBitmapSize(const BITMAPINFOHEADER& header) {
-    if (header.biSize != sizeof(BITMAPINFOHEADER) || header.biWidth <= 0 || header.biHeight == 0)
+    // The image server's own rule, so that a file's table and rows are where the server keeps them.
+    // Packed blocks are handed out uncompressed, and a picture file has at least one pixel.
+    if (header.biSize != sizeof(BITMAPINFOHEADER) || FAILED(CheckInfoHeader(header)) ||
+        (header.biCompression != BI_RGB && header.biCompression != BI_BITFIELDS) || header.biWidth == 0 ||
+        header.biHeight == 0)
         return {};
-    switch (header.biBitCount) {
-        case 1:
-        case 4:
-        case 8:
-        case 16:
-        case 24:
-        case 32:
-            break;
-        default:
-            return {};
-    }
-    const std::size_t masks = header.biCompression == BI_BITFIELDS ? kMaskBytes : 0;
-    return header.biSize + masks + ColorTableEntries(header) * sizeof(RGBQUAD) + RowsBytes(header);
+    return static_cast<std::size_t>(DibPackedBytes(header));
 }
 
 std::optional<BmpFileParts> BmpFilePartsOf(const BITMAPINFO* packed) {
@@ -63,7 +39,8 @@ std::optional<BmpFileParts> BmpFilePartsOf(const BITMAPINFO* packed) {
     const std::size_t fileSize = sizeof(BITMAPFILEHEADER) + *blockSize;
     if (fileSize > std::numeric_limits<DWORD>::max())
         return {};
-    const std::size_t rowsOffset = sizeof(BITMAPFILEHEADER) + *blockSize - RowsBytes(header);
+    const std::size_t rowsOffset =
+        sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + DibTableBytes(header);
 
     BmpFileParts parts{};
     char* out = parts.header.data();

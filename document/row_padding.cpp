@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/bitmap_geometry.h"
+
 namespace {
 
 struct RowLayout {
@@ -21,13 +23,8 @@ RowLayout LayoutOf(const BITMAPINFOHEADER& h, std::size_t bytes) {
         return layout;
     const std::uint64_t bits = h.biBitCount;
     const std::uint64_t width = static_cast<std::uint64_t>(std::max<std::int64_t>(h.biWidth, 0));
-    std::uint64_t table = 0;
-    if (bits == 1 || bits == 4 || bits == 8)
-        table = 4 * (h.biClrUsed != 0 ? std::uint64_t{h.biClrUsed} : std::uint64_t{1} << bits);
-    else if (h.biCompression == BI_BITFIELDS)
-        table = 12;
-    const std::uint64_t first = sizeof(BITMAPINFOHEADER) + table;
-    const std::uint64_t stride = (width * bits + 31) / 32 * 4;
+    const std::uint64_t first = sizeof(BITMAPINFOHEADER) + DibTableBytes(h);
+    const std::uint64_t stride = DibStride(h.biWidth, h.biBitCount);
     if (stride == 0 || first > bytes)
         return layout;
     const std::uint64_t height = static_cast<std::uint64_t>(std::abs(std::int64_t{h.biHeight}));

@@ -1,45 +1,10 @@
-// Geometry of a device-independent bitmap: stride, colour table and block sizes, all computed in 64
-// bits so that no header, however large its fields, overflows on the way.
+// The bitmap geometry of platform/bitmap_geometry.h, and the size the server's block limit is checked
+// against.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/bitmap.h"
-
-// Bytes of one stored row: ((width x bits + 31) / 32) x 4. Width is taken as not negative.
-constexpr std::uint64_t DibStride(std::int64_t width, int bitCount) {
-    const std::int64_t w = width < 0 ? 0 : width;
-    return ((static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(bitCount) + 31) / 32) * 4;
-}
-
-// Entries of the colour table of a 1-, 4- or 8-bit header: the colours-used field, or 2^bits when it
-// is 0. 0 for every other bit count.
-constexpr std::uint64_t DibTableEntries(const BITMAPINFOHEADER& h) {
-    if (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8)
-        return 0;
-    return h.biClrUsed != 0 ? h.biClrUsed : (std::uint64_t{1} << h.biBitCount);
-}
-
-// Bytes between the 40-byte header and the rows: the table (4 per entry) for 1, 4 and 8 bits, the
-// three masks for 16 and 32 bits with bit fields, none otherwise.
-constexpr std::uint64_t DibTableBytes(const BITMAPINFOHEADER& h) {
-    if (h.biBitCount == 1 || h.biBitCount == 4 || h.biBitCount == 8)
-        return 4 * DibTableEntries(h);
-    if ((h.biBitCount == 16 || h.biBitCount == 32) && h.biCompression == BI_BITFIELDS)
-        return 12;
-    return 0;
-}
-
-// Bytes of all rows of a bottom-up bitmap.
-constexpr std::uint64_t DibRowsBytes(const BITMAPINFOHEADER& h) {
-    const std::int64_t height = h.biHeight < 0 ? 0 : h.biHeight;
-    return DibStride(h.biWidth, h.biBitCount) * static_cast<std::uint64_t>(height);
-}
-
-// Bytes of a packed block: header, table or masks, rows.
-constexpr std::uint64_t DibPackedBytes(const BITMAPINFOHEADER& h) {
-    return sizeof(BITMAPINFOHEADER) + DibTableBytes(h) + DibRowsBytes(h);
-}
+#include "platform/bitmap_geometry.h"
 
 // Bytes of a packed block with a zero width or height counted as one: what the size limit is checked
 // against, so that an image without pixels but with 2^31 rows or columns, which operations still walk

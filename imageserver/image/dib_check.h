@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
-#include "platform/bitmap.h"
+#include "platform/bitmap_geometry.h"
+
+// The 40-byte header itself is checked by CheckInfoHeader (platform/bitmap_geometry.h), the rule
+// the picture files share.
 
 // What kind of header a block starts with.
 enum class DibHeaderKind { Info, Core };
@@ -13,11 +16,6 @@ enum class DibHeaderKind { Info, Core };
 // The header kind of a block: E_INVALIDARG for a null block or one too short for its header size
 // field or header, E_NOTIMPL for header sizes other than 12 and 40.
 HRESULT CheckHeaderKind(const void* block, DibHeaderKind* kind);
-
-// A 40-byte header the server can hold: bit count 1, 4, 8, 16, 24 or 32; compression none, bit
-// fields (16 and 32 bits), RLE8 (8 bits) or RLE4 (4 bits); rows stored bottom-up. E_INVALIDARG for
-// a negative width, E_NOTIMPL for everything not listed.
-HRESULT CheckInfoHeader(const BITMAPINFOHEADER& header);
 
 // Whether a block of blockBytes holds the header, the table and (when rowsInBlock) the uncompressed
 // rows: E_INVALIDARG when it does not, E_UNEXPECTED when the packed bitmap would exceed the largest

@@ -11,17 +11,25 @@
 
 namespace {
 
+BITMAPINFOHEADER WithImageSize(BITMAPINFOHEADER header, DWORD size) {
+    header.biSizeImage = size;
+    return header;
+}
+
 TEST(ImageFile, PackedBlockSizesCountHeaderMasksTableAndPaddedRows) {
     const struct {
         BITMAPINFOHEADER header;
         std::optional<std::size_t> size;
     } cases[] = {
-        {BitmapHeader(5, 3, 24), 40 + 16 * 3},                    // rows of 15 bytes padded to 16
-        {BitmapHeader(5, -3, 24), 40 + 16 * 3},                   // top-down rows
-        {BitmapHeader(3, 2, 8), 40 + 256 * 4 + 4 * 2},            // a full table when none is counted
-        {BitmapHeader(3, 2, 8, BI_RGB, 2), 40 + 2 * 4 + 4 * 2},   // only the colours used
-        {BitmapHeader(33, 1, 1), 40 + 2 * 4 + 8},                 // 33 bits take two words
-        {BitmapHeader(2, 2, 16, BI_BITFIELDS), 40 + 12 + 4 * 2},  // three masks
+        {BitmapHeader(5, 3, 24), 40 + 16 * 3},                       // rows of 15 bytes padded to 16
+        {BitmapHeader(5, -3, 24), std::nullopt},                     // top-down rows are never held
+        {BitmapHeader(5, 3, 24, BI_RGB, 2), 40 + 16 * 3},            // no table above 8 bits
+        {WithImageSize(BitmapHeader(5, 3, 24), 1000), 40 + 16 * 3},  // the size field is not trusted
+        {BitmapHeader(4, 2, 8, BI_RLE8), std::nullopt},              // blocks are handed out decoded
+        {BitmapHeader(3, 2, 8), 40 + 256 * 4 + 4 * 2},               // a full table when none is counted
+        {BitmapHeader(3, 2, 8, BI_RGB, 2), 40 + 2 * 4 + 4 * 2},      // only the colours used
+        {BitmapHeader(33, 1, 1), 40 + 2 * 4 + 8},                    // 33 bits take two words
+        {BitmapHeader(2, 2, 16, BI_BITFIELDS), 40 + 12 + 4 * 2},     // three masks
         {BitmapHeader(0, 2, 24), std::nullopt},
         {BitmapHeader(2, 0, 24), std::nullopt},
         {BitmapHeader(2, 2, 7), std::nullopt},
@@ -81,6 +89,22 @@ TEST(ImageFile, BmpIsTheFileHeaderThenTheBlock) {
     EXPECT_EQ(static_cast<const void*>(parts->block.data()), static_cast<const void*>(packed));
     EXPECT_EQ(parts->block.size(), block.size());
     EXPECT_FALSE(BmpFilePartsOf(nullptr));
+}
+
+// A 24-bit block whose colours-used and image-size fields say more than it holds: the file takes the
+// header and the one row that follows it, as the image server stores them.
+TEST(ImageFile, BmpRowsFollowTheHeaderAsTheServerKeepsThem) {
+    std::vector<BYTE> block(64, 0x11);
+    const BITMAPINFOHEADER header = WithImageSize(BitmapHeader(1, 1, 24, BI_RGB, 2), 16);
+    std::memcpy(block.data(), &header, sizeof header);
+    block[40 + 3] = 0;  // the row's padding byte
+    const std::optional<std::string> file = EncodeBmpFile(reinterpret_cast<const BITMAPINFO*>(block.data()));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(*file, file->substr(0, 14) + std::string(block.begin(), block.begin() + 44));
+    BITMAPFILEHEADER fileHeader;
+    std::memcpy(&fileHeader, file->data(), sizeof fileHeader);
+    const DWORD offset = fileHeader.bfOffBits;
+    EXPECT_EQ(offset, 14u + 40u);
 }
 
 TEST(ImageFile, BmpRowPaddingIsWrittenAsZeros) {
