@@ -1,7 +1,6 @@
 #include "document/svg_picture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "document/svg_number.h"
@@ -71,17 +70,6 @@ bool CutToReach(Vec2& a, Vec2& b) {
     if (to < 2.0)
         b = onEdge(end, exit);
     return true;
-}
-
-// An antialiased line narrower than 2.5 pixels never reaches the full colour: its coverage peaks at
-// 0.4 for every pixel of width and falls off linearly over 1.5 pixels to either side (from the
-// centre, for lines below 1.5 pixels). Drawn at this opacity, a vector line of the same width takes
-// the same colour across it as the raster's: 0.4 × width from 1.5 pixels on, and for thinner lines
-// the whole ramp, 0.06666 × (width + 1.5)², over the width. In hundredths, from a width in them.
-std::int64_t NarrowLineOpacity(std::int64_t widthHundredths) {
-    const double w = static_cast<double>(widthHundredths) / 100.0;
-    const double opacity = w < 1.5 ? 0.06666 * (w + 1.5) * (w + 1.5) : 0.4 * w;
-    return std::clamp<std::int64_t>(ToHundredths(opacity), 1, 100);
 }
 
 // Whether the line from p to q turns back from the step before it so sharply that a mitred join
@@ -157,8 +145,6 @@ void CSvgPicture::FinishPath() {
         return;
     m_path.EndPolyline();
     m_text += "<path stroke-width=\"" + Hundredths(m_pathWidth) + "\"";
-    if (m_antialiased && m_pathWidth < 250)
-        m_text += " stroke-opacity=\"" + Hundredths(NarrowLineOpacity(m_pathWidth)) + "\"";
     // The square pen of an even width reaches a pixel further right and down than left and up.
     if (!m_antialiased && m_pathWidth % 200 == 0)
         m_text += " transform=\"translate(.5 .5)\"";

@@ -5,11 +5,11 @@
 // samples the line's exact points at pixel corners, so the lines sit half a pixel right of and below
 // their exact points (one group's translation); the square pen of an even width reaches half a pixel
 // further again. Plain lines are hard-edged with square ends, as the square pen draws them;
-// antialiased ones have butt ends, as the antialiased line cuts them, and below 2.5 pixels of width
-// the opacity of the antialiased line's strongest coverage. Consecutive lines of one width
-// that join end to start are one polyline, and a run of lines of one width is one path. A polyline back
-// at its start is closed; a plain one that turns back sharply starts again at the turn, so both lines
-// keep their square ends there, as the pen's square.
+// antialiased ones have butt ends, as the antialiased line cuts them. Every line is fully opaque in
+// the line colour, whatever its width, as a plotter or a vector editor takes it. Consecutive lines of
+// one width that join end to start are one polyline, and a run of lines of one width is one path. A
+// polyline back at its start is closed; a plain one that turns back sharply starts again at the turn,
+// so both lines keep their square ends there, as the pen's square.
 #pragma once
 
 #include <cstdint>

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/types.h"
 #include "tests/common/test_env.h"
 #include "tests/document/image_server.h"
 #include "tests/document/render/png_pixels.h"
@@ -29,83 +33,115 @@ class SvgOutput : public testing::Test {
     std::string folder;
 };
 
-// Each channel of every pixel as the mean of its 3 x 3 neighbourhood (clamped at the edges).
-struct Averaged {
-    int width, height;
-    std::vector<int> values;
+constexpr COLORREF kBackground = 15790320, kLine = 1984110;
 
-    explicit Averaged(const Pixels& p) : width(p.width), height(p.height), values(p.rgb.size()) {
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                for (int c = 0; c < 3; ++c) {
-                    int sum = 0;
-                    for (int dy = -1; dy <= 1; ++dy) {
-                        for (int dx = -1; dx <= 1; ++dx) sum += p.rgb[Index(x + dx, y + dy, c)];
-                    }
-                    values[Index(x, y, c)] = (sum + 4) / 9;
-                }
+// How far every pixel has gone from the background towards the line colour, from 0 to 1: its
+// projection on the straight line between the two colours, where every blend of them lies.
+struct Coverage {
+    std::vector<double> share;
+    int offBlend = 0;  // the largest distance, in levels of a channel, of a pixel from that line
+
+    explicit Coverage(const Pixels& p) : share(p.rgb.size() / 3) {
+        const int bg[3] = {GetRValue(kBackground), GetGValue(kBackground), GetBValue(kBackground)};
+        const int span[3] = {GetRValue(kLine) - bg[0], GetGValue(kLine) - bg[1], GetBValue(kLine) - bg[2]};
+        const double length2 = span[0] * span[0] + span[1] * span[1] + span[2] * span[2];
+        for (std::size_t i = 0; i < share.size(); ++i) {
+            double dot = 0;
+            for (int c = 0; c < 3; ++c) dot += (p.rgb[i * 3 + c] - bg[c]) * span[c];
+            share[i] = std::clamp(dot / length2, 0.0, 1.0);
+            for (int c = 0; c < 3; ++c) {
+                const double off = std::abs(p.rgb[i * 3 + c] - bg[c] - share[i] * span[c]);
+                offBlend = std::max(offBlend, static_cast<int>(std::lround(off)));
             }
         }
     }
-    std::size_t Index(int x, int y, int c) const {
-        return (static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width +
-                std::clamp(x, 0, width - 1)) *
-                   3 +
-               c;
+
+    double Ink() const {
+        double ink = 0;
+        for (const double s : share) ink += s;
+        return ink;
+    }
+
+    // The pixels with at least this share.
+    std::vector<bool> AtLeast(double least) const {
+        std::vector<bool> mask(share.size());
+        for (std::size_t i = 0; i < share.size(); ++i) mask[i] = share[i] >= least;
+        return mask;
     }
 };
 
-// The largest difference, over the averaged pixels and channels of `a`, to the closest value of the
-// same channel within `reach` pixels in `b`.
-int LargestDifferenceWithin(const Averaged& a, const Averaged& b, int reach) {
-    int largest = 0;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            for (int c = 0; c < 3; ++c) {
-                const int value = a.values[a.Index(x, y, c)];
-                int closest = 256;
-                for (int dy = -reach; dy <= reach; ++dy) {
-                    for (int dx = -reach; dx <= reach; ++dx)
-                        closest = std::min(closest, std::abs(value - b.values[b.Index(x + dx, y + dy, c)]));
-                }
-                largest = std::max(largest, closest);
+// The pixels that have the line colour itself, each channel within a level.
+std::vector<bool> FullColour(const Pixels& p) {
+    std::vector<bool> mask(p.rgb.size() / 3);
+    const int colour[3] = {GetRValue(kLine), GetGValue(kLine), GetBValue(kLine)};
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        mask[i] = true;
+        for (int c = 0; c < 3; ++c) mask[i] = mask[i] && std::abs(p.rgb[i * 3 + c] - colour[c]) <= 1;
+    }
+    return mask;
+}
+
+// How far, in pixels along either axis, the pixel of `a` farthest from `b` is from b's closest pixel;
+// kFar when that is kFar or more, or `b` has none.
+constexpr int kFar = 6;
+int Farthest(const std::vector<bool>& a, const std::vector<bool>& b, int width, int height) {
+    const auto near = [&](int x, int y, int reach) {
+        for (int v = std::max(0, y - reach); v <= std::min(height - 1, y + reach); ++v) {
+            for (int u = std::max(0, x - reach); u <= std::min(width - 1, x + reach); ++u) {
+                if (b[static_cast<std::size_t>(v) * width + u])
+                    return true;
             }
         }
+        return false;
+    };
+    int farthest = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!a[static_cast<std::size_t>(y) * width + x])
+                continue;
+            while (farthest < kFar && !near(x, y, farthest)) ++farthest;
+        }
     }
-    return largest;
+    return farthest;
 }
 
-// The ink of a picture: the sum of every channel's distance from the top left pixel's (background).
-double Ink(const Pixels& p) {
-    double ink = 0;
-    for (std::size_t i = 0; i < p.rgb.size(); ++i) ink += std::abs(p.rgb[i] - p.rgb[i % 3]);
-    return ink;
+// The ink the raster's antialiased line of width w lays across itself, in pixels: its width from 2.5
+// on (full colour within (w - 1.5) / 2 of the line, then a linear ramp to 0 over 1.5 pixels); below
+// that the same ramp peaks at 0.4 w, so a thin raster line is fainter than the line colour, which
+// the SVG draws it in. Below 1.5 the full part is gone and the ramp starts (w + 1.5) / 2 out.
+double RasterInkAcross(double w) {
+    if (w >= 2.5)
+        return w;
+    const double peak = 0.4 * w;
+    return w >= 1.5 ? peak * w : peak / 1.5 * (w + 1.5) * (w + 1.5) / 4.0;
 }
 
-// Plain lines are hard-edged in both pictures and must give the very same pixels. An antialiased
-// line of the raster differs from an exact renderer's in two bounded ways. Its edge is a linear
-// ramp 1.5 pixels wide sampled at pixel corners, where the renderer takes the area each pixel
-// covers: the same ink across the line, spread over different pixels, which a 3 x 3 mean evens out.
-// And its scan runs along the major axis from the column of its start point to one column past its
-// end point, or for lines up to 2.5 pixels wide as far as the end's column or one short of it, so
-// its ends and the corners where two lines meet lie up to 2 pixels from the exact ones that the
-// polylines join, and overlapping scans blend twice. So each averaged pixel must be matched within
-// 48 of 255 levels by an averaged pixel at most 2 pixels away in the other picture, both ways, and
-// the total ink must agree within 16 %: with lines of 2.6 to 4.4 pixels, as here, a column more or
-// less at every end moves up to 15 % of it. (Found: at most 44 levels, at the corners of the
-// narrow dragon. A width a thinning level off, a missing opacity, another colour or a picture
-// moved by 3 pixels are far outside; plain lines catch any shift at all.)
-constexpr int kAveragedLevels = 48;
-constexpr int kReach = 2;
-constexpr double kInkShare = 0.16;
+// Plain lines are hard-edged in both pictures and must give the very same pixels. Antialiased ones
+// are drawn with coverage in the raster and by area in the renderer, fully opaque in the line colour,
+// and must agree as follows.
+// - Places: every pixel of at least kInked share in the raster lies within 1 pixel of one in the SVG
+//   picture (the raster's ramp reaches 0.75 pixels past the exact edge); the other way round within
+//   3, as miters stick out at sharp corners and thin raster lines stop up to 2 columns short of
+//   their ends. (Found: 1 and 3; a picture moved by 2 or 3 pixels gives 2 or more the first way.)
+// - Widths: the SVG's ink over the raster's is the width over RasterInkAcross(width), within 12 %:
+//   overlaps blend twice in the raster and once in one path, ends differ by a column, and the
+//   plants' thinnest branches are fainter than their first width says. (Found: at most 6.3 %, the
+//   narrow dragon; a thinning level off either way, or a stroke opacity of .6, is 24 % or more.)
+// - Colour: every raster pixel of the line colour itself (the core of a line of 2.5 pixels or more)
+//   is within 2 pixels of such a pixel of the SVG's, as the raster's scan runs a column past a
+//   line's end (found: 2), and every SVG pixel is a blend of the background and the line colour.
+constexpr double kInked = 0.1;
+constexpr int kVectorReach = 3;
+constexpr double kInkShare = 0.12;
+constexpr int kFullReach = 2;
 
 TEST_F(SvgOutput, ARealRendererDrawsTheRasterPicture) {
     const std::string renderer = FindProgram("rsvg-convert");
     if (renderer.empty())
         GTEST_SKIP() << "no SVG renderer installed (Debian package librsvg2-bin)";
     const std::string picture =
-        "[Main]\nImage Width=80\nImage Height=60\nBackgr Color=15790320\n"
-        "Line Color=1984110\nangle Mul=0\nangle Dev=1\nturn Mul=1\n";
+        "[Main]\nImage Width=200\nImage Height=150\nBackgr Color=" + std::to_string(kBackground) +
+        "\nLine Color=" + std::to_string(kLine) + "\nangle Mul=0\nangle Dev=1\nturn Mul=1\n";
     const std::string square = "axiom=F+F+F+F\nsteps=0\nturn Dev=2\n";
     const std::string snowflake = "axiom=F++F++F\nnewf=F-F++F-F\nsteps=2\nturn Dev=3\n";
     const std::string dragon = "axiom=FX\nnewf=F\nnewx=X+YF+\nnewy=-FX-Y\nsteps=6\nturn Dev=2\n";
@@ -115,24 +151,25 @@ TEST_F(SvgOutput, ARealRendererDrawsTheRasterPicture) {
     const struct {
         const char* what;
         std::string settings;
+        const char* width;
         bool antialiased;
     } cases[] = {
-        {"square, 4 wide", square + "Line Width=4\n", true},
-        {"snowflake, 1.5 wide", snowflake + "Line Width=1.5\n", true},
-        {"snowflake, 3 wide", snowflake + "Line Width=3\n", true},
-        {"dragon, 1 wide", dragon + "Line Width=1\n", true},
-        {"dragon, 2.5 wide", dragon + "Line Width=2.5\n", true},
-        {"plant thinning from 8", plant + "Line Width=8\n", true},
-        {"plant thinning from 6", plant + "Line Width=6\n", true},
-        {"square, plain 1", square + "Line Width=1\n", false},
-        {"square, plain 2 (the pen reaches further right and down)", square + "Line Width=2\n", false},
-        {"square, plain 3", square + "Line Width=3\n", false},
+        {"square, 4 wide", square, "4", true},
+        {"snowflake, 1.5 wide", snowflake, "1.5", true},
+        {"snowflake, 3 wide", snowflake, "3", true},
+        {"dragon, 1 wide", dragon, "1", true},
+        {"dragon, 2.5 wide", dragon, "2.5", true},
+        {"plant thinning from 8", plant, "8", true},
+        {"plant thinning from 6", plant, "6", true},
+        {"square, plain 1", square, "1", false},
+        {"square, plain 2 (the pen reaches further right and down)", square, "2", false},
+        {"square, plain 3", square, "3", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string document = folder + "/picture.tdl";
-        ASSERT_TRUE(testenv::WriteFile(
-            document, picture + c.settings + "Antialiasing=" + (c.antialiased ? "1" : "0") + "\n"));
+        ASSERT_TRUE(testenv::WriteFile(document, picture + c.settings + "Line Width=" + c.width +
+                                                     "\nAntialiasing=" + (c.antialiased ? "1" : "0") + "\n"));
         ASSERT_EQ(Render({document, folder + "/raster.png"}).exitCode, 0);
         ASSERT_EQ(Render({document, folder + "/vector.svg"}).exitCode, 0);
         ASSERT_EQ(RunProcess({renderer, folder + "/vector.svg", "-o", folder + "/vector.png"}).exitCode, 0);
@@ -144,10 +181,14 @@ TEST_F(SvgOutput, ARealRendererDrawsTheRasterPicture) {
             EXPECT_TRUE(vector == raster);
             continue;
         }
-        const Averaged a(raster), b(vector);
-        EXPECT_LE(LargestDifferenceWithin(a, b, kReach), kAveragedLevels);
-        EXPECT_LE(LargestDifferenceWithin(b, a, kReach), kAveragedLevels);
-        EXPECT_NEAR(Ink(vector) / Ink(raster), 1.0, kInkShare);
+        const int w = raster.width, h = raster.height;
+        const Coverage r(raster), v(vector);
+        EXPECT_LE(Farthest(r.AtLeast(kInked), v.AtLeast(kInked), w, h), 1);
+        EXPECT_LE(Farthest(v.AtLeast(kInked), r.AtLeast(kInked), w, h), kVectorReach);
+        const double width = std::stod(c.width);
+        EXPECT_NEAR(v.Ink() / r.Ink() * RasterInkAcross(width) / width, 1.0, kInkShare);
+        EXPECT_LE(Farthest(FullColour(raster), FullColour(vector), w, h), kFullReach);
+        EXPECT_LE(v.offBlend, 1);
     }
 }
 

@@ -53,14 +53,33 @@ TEST(SvgPicture, JoinedLinesArePolylinesAndOneWidthIsOnePath) {
     picture.Line({20, 10}, {20, 25.5}, 3);
     picture.Line({20, 25.5}, {12.25, 20}, 3);    // joined: relative steps
     picture.Line({50, 50}, {49.5, 50}, 3);       // not joined: a relative move
-    picture.Line({49.5, 50}, {40, 40}, 2.1234);  // another width: another path, faded
+    picture.Line({49.5, 50}, {40, 40}, 2.1234);  // another width: another path
     picture.Line({40, 40}, {40, 40}, 2.1234);    // no length, butt ends: nothing
     picture.Line({40, 40}, {30, 30}, 0.0);       // width 0: left out
     picture.Line({40, 40}, {41, 41}, -1.0);
     picture.Line({40, 40}, {30, 30}, 2.12);  // the same hundredths: the same polyline
     EXPECT_EQ(Body(picture),
               "<path stroke-width=\"3\" d=\"M10 10h10v15.5l-7.75-5.5m37.75 30h-.5\"/>\n"
-              "<path stroke-width=\"2.12\" stroke-opacity=\".85\" d=\"M49.5 50l-9.5-10-10-10\"/>\n");
+              "<path stroke-width=\"2.12\" d=\"M49.5 50l-9.5-10-10-10\"/>\n");
+}
+
+TEST(SvgPicture, EveryLineIsTheLineColourFullyOpaque) {
+    for (const bool antialiased : {true, false}) {
+        CSvgPicture picture(SIZE{100, 100}, RGB(255, 255, 255), RGB(20, 100, 30), antialiased);
+        double y = 10;
+        for (const double width : {0.3, 1.0, 1.5, 2.4, 2.5, 8.0}) {
+            picture.Line({10, y}, {90, y}, width);
+            y += 10;
+        }
+        const std::string text = picture.Text();
+        SCOPED_TRACE(text);
+        const std::string colour = " stroke=\"#14641e\"";
+        const std::size_t stroke = text.find(" stroke=\"");
+        EXPECT_EQ(text.substr(stroke, colour.size()), colour);
+        EXPECT_EQ(text.find(" stroke=\"", stroke + 1), std::string::npos);  // every path takes the group's
+        EXPECT_EQ(text.find("opacity"), std::string::npos);
+        EXPECT_EQ(text.find("<path stroke-width=\".3\""), text.find("<path"));
+    }
 }
 
 TEST(SvgPicture, ClosesALoopAndRestartsAtSharpTurns) {
