@@ -1,7 +1,11 @@
 // Handing bitmaps in and out (Attach, Detach, DetachDib, CopyFrom), palettes and IsCompatible.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "imageserver/core/image_palette.h"
+#include "imageserver/core/palette_lookup.h"
 #include "platform/com.h"
 #include "tests/imageserver/orv_test_object.h"
 
@@ -152,6 +156,39 @@ TEST(PaletteLookup, ACellKeepsTheFirstAnswer) {
     palette->DropLookup();
     EXPECT_EQ(palette->NearestIndex(RGB(7, 0, 0)), 2u);
     EXPECT_EQ(palette->NearestIndex(RGB(4, 0, 0)), 1u);  // ties go to the first entry
+}
+
+// The nearest entry against a search entry by entry, on palettes of every size around the search's
+// chunks, whose few distinct colours give many ties and exact matches.
+TEST(ImagePalette, NearestEntryIsTheFirstAtTheSmallestDistance) {
+    std::mt19937 random(5);
+    for (std::uint32_t count : {1u, 2u, 63u, 64u, 65u, 127u, 128u, 200u, 256u}) {
+        std::vector<PALETTEENTRY> entries(count);
+        for (PALETTEENTRY& e : entries) {
+            e = {static_cast<BYTE>(random() % 4 * 85), static_cast<BYTE>(random() % 4 * 85),
+                 static_cast<BYTE>(random() % 4 * 85), static_cast<BYTE>(random())};
+        }
+        for (int n = 0; n < 300; ++n) {
+            const COLORREF clr = random() & 0xFFFFFF;
+            std::uint32_t expected = 0;
+            int nearest = -1;
+            for (std::uint32_t k = 0; k < count; ++k) {
+                const int dr = entries[k].peRed - GetRValue(clr), dg = entries[k].peGreen - GetGValue(clr),
+                          db = entries[k].peBlue - GetBValue(clr);
+                if (nearest < 0 || dr * dr + dg * dg + db * db < nearest) {
+                    nearest = dr * dr + dg * dg + db * db;
+                    expected = k;
+                }
+            }
+            ASSERT_EQ(NearestPaletteEntry(entries.data(), count, clr), expected)
+                << count << " entries, " << clr;
+            const COLORREF entry =
+                RGB(entries[n % count].peRed, entries[n % count].peGreen, entries[n % count].peBlue);
+            std::uint32_t first = 0;
+            while (RGB(entries[first].peRed, entries[first].peGreen, entries[first].peBlue) != entry) ++first;
+            ASSERT_EQ(NearestPaletteEntry(entries.data(), count, entry), first) << count << " entries";
+        }
+    }
 }
 
 }  // namespace
