@@ -12,17 +12,22 @@ HRESULT CImageValuesPart::GetColor(COLORREF* pClr, int x, int y) {
     return WithDepthPixels(*this, state, [&](const auto& pixels) { return pixels.GetColor(pClr, x, y); });
 }
 
-HRESULT CImageValuesPart::GetColorRow(int y, COLORREF* clrs, int xStart, int xEnd) {
-    const HRESULT hr = CheckRowSpan(y, xStart, xEnd);
+HRESULT CImageValuesPart::ColourRowValues(int y, const COLORREF* clrs, int xStart, int xEnd,
+                                          std::unique_ptr<int[]>* values) {
+    const HRESULT hr = CheckRowSpan(y, xStart, xEnd, clrs);
     if (FAILED(hr))
         return hr;
-    if (clrs == nullptr)
-        return E_INVALIDARG;
     if (xStart == xEnd)
-        return S_OK;
-    std::unique_ptr<int[]> values(new (std::nothrow) int[static_cast<std::size_t>(xEnd - xStart)]);
-    if (!values)
-        return E_OUTOFMEMORY;
+        return S_FALSE;
+    values->reset(new (std::nothrow) int[static_cast<std::size_t>(xEnd - xStart)]);
+    return *values ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT CImageValuesPart::GetColorRow(int y, COLORREF* clrs, int xStart, int xEnd) {
+    std::unique_ptr<int[]> values;
+    const HRESULT hr = ColourRowValues(y, clrs, xStart, xEnd, &values);
+    if (hr != S_OK)
+        return FAILED(hr) ? hr : S_OK;
     GetValueRow(y, values.get(), xStart, xEnd);
     ValuesToColors(clrs, values.get(), xEnd - xStart);
     return S_OK;
@@ -42,16 +47,10 @@ HRESULT CImageValuesPart::SetColor(int x, int y, COLORREF clr) {
 }
 
 HRESULT CImageValuesPart::SetColorRow(int y, const COLORREF* clrs, int xStart, int xEnd) {
-    const HRESULT hr = CheckRowSpan(y, xStart, xEnd);
-    if (FAILED(hr))
-        return hr;
-    if (clrs == nullptr)
-        return E_INVALIDARG;
-    if (xStart == xEnd)
-        return S_OK;
-    std::unique_ptr<int[]> values(new (std::nothrow) int[static_cast<std::size_t>(xEnd - xStart)]);
-    if (!values)
-        return E_OUTOFMEMORY;
+    std::unique_ptr<int[]> values;
+    const HRESULT hr = ColourRowValues(y, clrs, xStart, xEnd, &values);
+    if (hr != S_OK)
+        return FAILED(hr) ? hr : S_OK;
     ColorsToValues(values.get(), clrs, xEnd - xStart);
     SetValueRow(y, values.get(), xStart, xEnd);
     return S_OK;

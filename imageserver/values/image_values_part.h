@@ -4,6 +4,8 @@
 // IMG_E_NOIMAGE). A palette index outside the colour table reads as black and gives IMG_E_INDEX.
 #pragma once
 
+#include <memory>
+
 #include "imageserver/core/orv_interface.h"
 #include "imageserver/interfaces/i_image_values.h"
 
@@ -34,6 +36,14 @@ class CImageValuesPart : public COrvInterface<IImageValues> {
     ~CImageValuesPart() = default;
 
   private:
-    // S_OK when the object holds an image and line y, columns xStart .. xEnd - 1 lie inside it.
-    HRESULT CheckRowSpan(int y, int xStart, int xEnd) const;
+    // S_OK when the object holds an image, line y, columns xStart .. xEnd - 1 lie inside it and the
+    // caller's buffer is not null (E_INVALIDARG, checked last).
+    HRESULT CheckRowSpan(int y, int xStart, int xEnd, const void* buffer) const;
+    // The start of a request for a whole line or column of values: E_INVALIDARG for a null buffer,
+    // IMG_E_EMPTY for an empty object, else S_OK.
+    HRESULT CheckWholeLine(const int* values) const;
+    // The start of a colour-row request: its checks, then a buffer for the span's values in values;
+    // S_FALSE, and no buffer, for an empty span.
+    HRESULT ColourRowValues(int y, const COLORREF* clrs, int xStart, int xEnd,
+                            std::unique_ptr<int[]>* values);
 };

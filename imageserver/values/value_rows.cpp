@@ -3,21 +3,25 @@
 #include "imageserver/values/image_values_part.h"
 #include "support/cant.h"
 
-HRESULT CImageValuesPart::CheckRowSpan(int y, int xStart, int xEnd) const {
+HRESULT CImageValuesPart::CheckRowSpan(int y, int xStart, int xEnd, const void* buffer) const {
     const CDibState& state = Dib().State();
     if (state.IsEmpty())
         return IMG_E_EMPTY;
     if (y < 0 || y >= state.Height() || xStart < 0 || xEnd > state.Width() || xStart > xEnd)
         return IMG_E_RANGE;
-    return S_OK;
+    return buffer == nullptr ? E_INVALIDARG : S_OK;
+}
+
+HRESULT CImageValuesPart::CheckWholeLine(const int* values) const {
+    if (values == nullptr)
+        return E_INVALIDARG;
+    return Dib().State().IsEmpty() ? IMG_E_EMPTY : S_OK;
 }
 
 HRESULT CImageValuesPart::GetValueRow(int y, int* values, int xStart, int xEnd) {
-    const HRESULT hr = CheckRowSpan(y, xStart, xEnd);
+    const HRESULT hr = CheckRowSpan(y, xStart, xEnd, values);
     if (FAILED(hr))
         return hr;
-    if (values == nullptr)
-        return E_INVALIDARG;
     const CDibState& state = Dib().State();
     const BYTE* row = state.Line(y);
     const int bitCount = state.BitCount();
@@ -26,11 +30,8 @@ HRESULT CImageValuesPart::GetValueRow(int y, int* values, int xStart, int xEnd) 
 }
 
 HRESULT CImageValuesPart::GetValueRowAll(int y, int* values) {
-    if (values == nullptr)
-        return E_INVALIDARG;
-    if (Dib().State().IsEmpty())
-        return IMG_E_EMPTY;
-    return GetValueRow(y, values, 0, Dib().State().Width());
+    const HRESULT hr = CheckWholeLine(values);
+    return FAILED(hr) ? hr : GetValueRow(y, values, 0, Dib().State().Width());
 }
 
 HRESULT CImageValuesPart::GetValue(int* pValue, int x, int y) {
@@ -65,30 +66,22 @@ HRESULT CImageValuesPart::GetValueColumn(int x, int* values, int yStart, int yEn
 }
 
 HRESULT CImageValuesPart::GetValueColumnAll(int x, int* values) {
-    if (values == nullptr)
-        return E_INVALIDARG;
-    if (Dib().State().IsEmpty())
-        return IMG_E_EMPTY;
-    return GetValueColumn(x, values, 0, Dib().State().Height());
+    const HRESULT hr = CheckWholeLine(values);
+    return FAILED(hr) ? hr : GetValueColumn(x, values, 0, Dib().State().Height());
 }
 
 HRESULT CImageValuesPart::SetValueRow(int y, const int* values, int xStart, int xEnd) {
-    const HRESULT hr = CheckRowSpan(y, xStart, xEnd);
+    const HRESULT hr = CheckRowSpan(y, xStart, xEnd, values);
     if (FAILED(hr))
         return hr;
-    if (values == nullptr)
-        return E_INVALIDARG;
     const CDibState& state = Dib().State();
     StoreValueRun(state.Line(y), state.BitCount(), xStart, values, xEnd - xStart);
     return S_OK;
 }
 
 HRESULT CImageValuesPart::SetValueRowAll(int y, const int* values) {
-    if (values == nullptr)
-        return E_INVALIDARG;
-    if (Dib().State().IsEmpty())
-        return IMG_E_EMPTY;
-    return SetValueRow(y, values, 0, Dib().State().Width());
+    const HRESULT hr = CheckWholeLine(values);
+    return FAILED(hr) ? hr : SetValueRow(y, values, 0, Dib().State().Width());
 }
 
 HRESULT CImageValuesPart::SetValue(int x, int y, int value) {
