@@ -76,24 +76,33 @@ HRESULT CImageConvertPart::ConvertDepth(IImage* DibSource, int clrdepthTgt, int 
     return S_OK;
 }
 
-HRESULT CImageConvertPart::Raise(IImage* DibSource, int clrdepth) {
-    SIZE size{};
-    HRESULT hr = CANT_HR(DibSource->GetSize(&size));
+HRESULT CImageConvertPart::CreateFromSource(IImage* src, int clrdepth, bool withPalette,
+                                            const SSourceCalls& calls, SIZE* size,
+                                            COrvRef<IImageValues>* values) {
+    HRESULT hr = CANT_HR_AS(calls.getSize, src->GetSize(size));
     if (FAILED(hr))
         return hr;
     WORD cPE = 0;
     COLORREF* arrPE = nullptr;
     CTaskMemGuard freeEntries(arrPE);
-    if (IsPaletteDepth(clrdepth)) {
-        hr = CANT_HR(DibSource->GetPalette(&cPE, &arrPE));
+    if (withPalette) {
+        hr = CANT_HR_AS(calls.getPalette, src->GetPalette(&cPE, &arrPE));
         if (FAILED(hr))
             return hr;
     }
-    hr = CANT_HR(Create(clrdepth, size, cPE, arrPE));
+    hr = CANT_HR_AS(calls.create, Create(clrdepth, *size, cPE, arrPE));
     if (FAILED(hr))
         return hr;
+    return QueryValues(src, values);
+}
+
+HRESULT CImageConvertPart::Raise(IImage* DibSource, int clrdepth) {
+    SIZE size{};
     COrvRef<IImageValues> src;
-    hr = QueryValues(DibSource, &src);
+    const HRESULT hr = CreateFromSource(DibSource, clrdepth, IsPaletteDepth(clrdepth),
+                                        {"DibSource->GetSize(&size)", "DibSource->GetPalette(&cPE, &arrPE)",
+                                         "Create(clrdepth, size, cPE, arrPE)"},
+                                        &size, &src);
     if (FAILED(hr))
         return hr;
     return CConvertRows{Dib(), DibSource, src.get(), size}.Nearest();
@@ -153,21 +162,13 @@ HRESULT CImageConvertPart::MaskOf(IImage* pImage, COLORREF clr, RECT* bounds) {
     if (pImage == nullptr)
         return E_INVALIDARG;
     SIZE size{};
-    HRESULT hr = CANT_HR(pImage->GetSize(&size));
-    if (FAILED(hr))
-        return hr;
-    WORD nEntriesPalette = 0;
-    COLORREF* arrPalette = nullptr;
-    CTaskMemGuard freeEntries(arrPalette);
-    hr = CANT_HR(pImage->GetPalette(&nEntriesPalette, &arrPalette));
-    if (FAILED(hr))
-        return hr;
-    const int clrdepthBW = 1;
-    hr = CANT_HR(Create(clrdepthBW, size, nEntriesPalette, arrPalette));
-    if (FAILED(hr))
-        return hr;
     COrvRef<IImageValues> values;
-    hr = QueryValues(pImage, &values);
+    const int clrdepthBW = 1;
+    HRESULT hr =
+        CreateFromSource(pImage, clrdepthBW, true,
+                         {"pImage->GetSize(&size)", "pImage->GetPalette(&nEntriesPalette, &arrPalette)",
+                          "Create(clrdepthBW, size, nEntriesPalette, arrPalette)"},
+                         &size, &values);
     if (FAILED(hr))
         return hr;
     CLookupScope lookup(Dib().State());
