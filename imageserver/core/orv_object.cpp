@@ -3,21 +3,16 @@
 #include "imageserver/ids/orv_ids.h"
 
 IUnknown* COrvObject::FindInterface(REFIID riid) {
-    if (IsEqualIID(riid, IID_IImage))
-        return Image();
-    if (IsEqualIID(riid, IID_IImageDraw))
-        return Draw();
-    if (IsEqualIID(riid, IID_IImageConvert))
-        return Convert();
-    if (IsEqualIID(riid, IID_IImageValues))
-        return Values();
-    if (IsEqualIID(riid, IID_IImageColors))
-        return Colors();
-    if (IsEqualIID(riid, IID_IImageScale))
-        return Scale();
-    if (IsEqualIID(riid, IID_IImageFilter))
-        return Filter();
-    if (IsEqualIID(riid, IID_IImageMask))
-        return Mask();
+    const struct {
+        const IID& iid;
+        IUnknown* itf;
+    } interfaces[] = {
+        {IID_IImage, Image()},        {IID_IImageDraw, Draw()},     {IID_IImageConvert, Convert()},
+        {IID_IImageValues, Values()}, {IID_IImageColors, Colors()}, {IID_IImageScale, Scale()},
+        {IID_IImageFilter, Filter()}, {IID_IImageMask, Mask()},
+    };
+    for (const auto& entry : interfaces)
+        if (IsEqualIID(riid, entry.iid))
+            return entry.itf;
     return nullptr;
 }
