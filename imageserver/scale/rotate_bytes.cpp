@@ -9,20 +9,22 @@ namespace {
 
 constexpr int kTile = 32;
 
+// Tile by tile, so that both the lines read and the lines written stay in the cache: a tile's source
+// lines are looked up once, and each result line of the tile takes one column of them.
 template <int Bytes>
 void Rotate(const CDibState& src, const CDibState& dst, bool clockwise) {
     const int w = src.Width(), h = src.Height();  // dst is h x w
-    for (int ty = 0; ty < w; ty += kTile) {
-        for (int tx = 0; tx < h; tx += kTile) {
-            const int yEnd = std::min(ty + kTile, w), xEnd = std::min(tx + kTile, h);
+    const BYTE* from[kTile];
+    for (int tx = 0; tx < h; tx += kTile) {
+        const int xEnd = std::min(tx + kTile, h);
+        for (int x = tx; x < xEnd; ++x) from[x - tx] = src.Line(clockwise ? h - 1 - x : x);
+        for (int ty = 0; ty < w; ty += kTile) {
+            const int yEnd = std::min(ty + kTile, w);
             for (int y = ty; y < yEnd; ++y) {
-                BYTE* to = dst.Line(y);
-                for (int x = tx; x < xEnd; ++x) {
-                    const int sx = clockwise ? y : w - 1 - y;
-                    const int sy = clockwise ? h - 1 - x : x;
-                    std::memcpy(to + static_cast<std::size_t>(x) * Bytes,
-                                src.Line(sy) + static_cast<std::size_t>(sx) * Bytes, Bytes);
-                }
+                BYTE* to = dst.Line(y) + static_cast<std::size_t>(tx) * Bytes;
+                const std::size_t column = static_cast<std::size_t>(clockwise ? y : w - 1 - y) * Bytes;
+                for (int x = 0; x < xEnd - tx; ++x)
+                    std::memcpy(to + static_cast<std::size_t>(x) * Bytes, from[x] + column, Bytes);
             }
         }
     }
