@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "imageserver/core/image_palette.h"
-#include "imageserver/server/orv_dib.h"
 #include "imageserver/image/rle_decode.h"
+#include "imageserver/server/orv_dib.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/lines/segment_file.h"
-#include "imageserver/server/orv_dib.h"
 #include "imageserver/interfaces/orv_interfaces.h"
+#include "imageserver/server/orv_dib.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "imageserver/shared/image_access.h"
 #include "imageserver/mask/paste_geometry.h"
+#include "imageserver/shared/image_access.h"
 
 class COrvObject;
 

@@ -1,7 +1,7 @@
 #include "imageserver/server/class_table.h"
 
-#include "imageserver/server/orv_dib.h"
 #include "imageserver/ids/orv_ids.h"
+#include "imageserver/server/orv_dib.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "imageserver/core/dib_memory.h"
-#include "imageserver/server/orv_dib.h"
 #include "imageserver/interfaces/orv_interfaces.h"
+#include "imageserver/server/orv_dib.h"
 
 namespace orvtest {
 

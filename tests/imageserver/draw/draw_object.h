@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "imageserver/server/orv_dib.h"
 #include "imageserver/interfaces/orv_interfaces.h"
+#include "imageserver/server/orv_dib.h"
 
 class CDrawObject {
   public:
