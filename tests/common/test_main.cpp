@@ -8,6 +8,18 @@
 
 #include "tests/common/test_env.h"
 
+#if defined(TENDRIL_SANITIZED)
+// The system's Qt and font libraries are not built with the sanitizers: ThreadSanitizer cannot see the
+// locks inside them (their thread pools paint and convert images), and the font library keeps a few
+// blocks until exit. Reports from inside them are not ours; everything reached from our code still is.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libQt6Core.so\nrace:libQt6Gui.so\nrace:libQt6Widgets.so\ncalled_from_lib:libQt6Gui.so.6\n";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     const std::string& root = testenv::PrivateRoot();
     std::filesystem::create_directories(root + "/data");
