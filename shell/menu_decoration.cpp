@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <QWidget>
 
 #include "shell/frame_actions.h"
@@ -14,6 +16,15 @@ constexpr int kButtonWidth = 16;
 constexpr int kButtonHeight = 15;
 // Strips without an alpha channel mark their transparent pixels with the button face grey.
 const QColor kButtonFace(192, 192, 192);
+
+// The name of a shortcut as the menu shows it. Qt tells the main Enter key (Return) from the keypad's;
+// both are the one key "Enter" to a person, so a command on both shows it once.
+QString KeyText(const QKeySequence& shortcut) {
+    if (shortcut.count() == 1 && shortcut[0].key() == Qt::Key_Return)
+        return QKeySequence(QKeyCombination(shortcut[0].keyboardModifiers(), Qt::Key_Enter))
+            .toString(QKeySequence::NativeText);
+    return shortcut.toString(QKeySequence::NativeText);
+}
 
 }  // namespace
 
@@ -30,11 +41,13 @@ bool CMenuDecoration::AttachMenus(QWidget* frame) {
 }
 
 QString CMenuDecoration::TextWithShortcuts(const QString& text, const QList<QKeySequence>& shortcuts) {
+    QStringList keys;
+    for (qsizetype i = shortcuts.size() - 1; i >= 0; --i)
+        if (const QString key = KeyText(shortcuts[i]); !keys.contains(key))
+            keys.append(key);
     QString result = text.section(QLatin1Char('\t'), 0, 0);
-    for (qsizetype i = shortcuts.size() - 1; i >= 0; --i) {
-        result += i == shortcuts.size() - 1 ? QStringLiteral("\t") : QStringLiteral(", ");
-        result += shortcuts[i].toString(QKeySequence::NativeText);
-    }
+    if (!keys.isEmpty())
+        result += QLatin1Char('\t') + keys.join(QStringLiteral(", "));
     return result;
 }
 

@@ -35,7 +35,7 @@ class CMenuDecoration : public CWindowHook {
     int ImageIndex(UINT id) const;
     QSize ImageSize() const { return m_imageSize; }
 
-    // A menu text with its shortcut part generated from the action's shortcuts.
+    // A menu text with its shortcut part generated from the action's shortcuts (a key name once).
     static QString TextWithShortcuts(const QString& text, const QList<QKeySequence>& shortcuts);
     // Rewrites the shortcut part of every action of the menu.
     static void AppendAcceleratorTexts(QMenu* menu);

@@ -156,6 +156,8 @@ TEST_F(MenuTest, ShortcutTextsComeFromTheShortcutsInForce) {
     EXPECT_EQ(newFile->text(), "&New\tCtrl+N");
     EXPECT_EQ(f.frame.Actions().Action(ID_FILE_SAVE_AS)->text(), "Save &As...");
     EXPECT_EQ(f.frame.Actions().Action(ID_MORE_STEPS)->text(), "More Steps\tSpace");
+    // Both Enter keys open the properties; the menu names the key once.
+    EXPECT_EQ(f.frame.Actions().Action(ID_PROPERTIES)->text(), "&Properties...\tAlt+Enter");
 
     // A second shortcut for New and none for Save: the menu shows both, the later first, the moment it opens.
     const Accelerator table[] = {{Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
