@@ -1,6 +1,7 @@
 #include "shell/qt_message_box.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 
 #include "platform/message_box.h"
@@ -54,9 +55,20 @@ int ResultOf(int button) {
 
 }  // namespace
 
+QWidget* MessageBoxOwner() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // Not yet activated by the window system (a build's message right after start), or another
+    // program is in front: the box still belongs to the program's window and appears over it.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 int ShowQtMessageBox(const char* text, UINT type) {
     QMessageBox box(IconOf(type), QString::fromLatin1(kTemplateWindowTitle), QString::fromUtf8(text),
-                    ButtonsOf(type), QApplication::activeWindow());
+                    ButtonsOf(type), MessageBoxOwner());
     return ResultOf(box.exec());
 }
 
