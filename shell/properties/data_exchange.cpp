@@ -56,40 +56,29 @@ void CDataExchange::Text(QLineEdit* edit, std::string& value, int maxChars) {
     value = text.toStdString();
 }
 
-void CDataExchange::Whole(QLineEdit* edit, std::int64_t& value, std::int64_t minimum, std::int64_t maximum) {
+template <typename T>
+void CDataExchange::Whole(QLineEdit* edit, T& value, std::int64_t minimum, std::int64_t maximum) {
+    if (!m_bSaveAndValidate) {
+        edit->setText(QString::number(value));
+        return;
+    }
+    if (!Taking())
+        return;
     bool ok = false;
     const qlonglong read = edit->text().trimmed().toLongLong(&ok);
     if (!ok || read < minimum || read > maximum) {
         Fail(edit, tr("Enter an integer from %1 to %2.").arg(minimum).arg(maximum));
         return;
     }
-    value = read;
+    value = static_cast<T>(read);
 }
 
 void CDataExchange::Integer(QLineEdit* edit, LONG& value, LONG minimum, LONG maximum) {
-    if (!m_bSaveAndValidate) {
-        edit->setText(QString::number(value));
-        return;
-    }
-    if (!Taking())
-        return;
-    std::int64_t read = 0;
-    Whole(edit, read, minimum, maximum);
-    if (!Failed())
-        value = static_cast<LONG>(read);
+    Whole(edit, value, minimum, maximum);
 }
 
 void CDataExchange::Unsigned(QLineEdit* edit, DWORD& value, DWORD minimum, DWORD maximum) {
-    if (!m_bSaveAndValidate) {
-        edit->setText(QString::number(value));
-        return;
-    }
-    if (!Taking())
-        return;
-    std::int64_t read = 0;
-    Whole(edit, read, minimum, maximum);
-    if (!Failed())
-        value = static_cast<DWORD>(read);
+    Whole(edit, value, minimum, maximum);
 }
 
 void CDataExchange::Real(QLineEdit* edit, double& value, double minimum, double maximum) {

@@ -41,7 +41,9 @@ class CDataExchange {
   private:
     // Whether this exchange reads the controls now (saving and nothing failed yet).
     bool Taking() const { return m_bSaveAndValidate && !Failed(); }
-    void Whole(QLineEdit* edit, std::int64_t& value, std::int64_t minimum, std::int64_t maximum);
+    // Shows or takes a whole number of type T inside [minimum, maximum].
+    template <typename T>
+    void Whole(QLineEdit* edit, T& value, std::int64_t minimum, std::int64_t maximum);
     void Fail(QLineEdit* edit, const QString& rule);
 
     bool m_bSaveAndValidate;
