@@ -14,8 +14,16 @@ namespace {
 
 QString ChooseWithDialog(QWidget* parent, bool save, const QString& suggested) {
     const QString filter = QString::fromLatin1(kTemplateFilterName);
-    return save ? QFileDialog::getSaveFileName(parent, QString(), suggested, filter)
-                : QFileDialog::getOpenFileName(parent, QString(), suggested, filter);
+    if (!save)
+        return QFileDialog::getOpenFileName(parent, QString(), suggested, filter);
+    // The dialog adds the extension to a bare name itself, so the question whether to replace an
+    // existing file is asked about the file that will really be written.
+    QFileDialog dialog(parent, QString(), suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromLatin1(kTemplateExtension).mid(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString Translate(const char* text) {

@@ -1,6 +1,12 @@
+#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include "document/doc_resources.h"
@@ -75,4 +81,40 @@ TEST_F(DocumentFilesTest, ADroppedDocumentIsOpenedAndBuilt) {
     QDragEnterEvent other(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&f->frame, &other);
     EXPECT_FALSE(other.isAccepted());
+}
+
+TEST_F(DocumentFilesTest, SaveAsAsksBeforeReplacingTheFileItsNameGetsTheExtensionOf) {
+    auto f = NewFrame();
+    const QString dir = QString::fromStdString(testenv::MakeTempDir("replace"));
+    QFile kept(dir + "/fern.tdl");
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
+    // The person types "fern" in the real dialog; a question to replace fern.tdl is answered No, and
+    // the dialog is then cancelled.
+    QString question;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (!question.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setDirectory(dir);
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText("fern");
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    driver.start(20);
+    EXPECT_FALSE(f->frame.Files().FileSaveAs());
+    driver.stop();
+    EXPECT_TRUE(question.contains("fern.tdl")) << question.toStdString();
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
 }
