@@ -91,8 +91,17 @@ void HalveBothWays(const CDibState& src, const CDibState& dst) {
         for (; i < spots; ++i) halves[i] = HalfSum(HalfSum(a[i], a[i + 3]), HalfSum(b[i], b[i + 3]));
         BYTE* to = dst.Line(j);
         const BYTE* h = halves.data();
-        for (std::size_t k = 0; k + 1 < pixels; ++k)
-            std::memcpy(to + 3 * k, h + 6 * k, 4);  // the 4th is rewritten
+        // Two result pixels a store: the first three bytes of each pair of source pixels, as one
+        // 8-byte word whose last two bytes the next store rewrites (halves holds 64 bytes past spots).
+        std::size_t k = 0;
+        for (; k + 3 <= pixels; k += 2) {
+            std::uint64_t first, second;
+            std::memcpy(&first, h + 6 * k, 8);
+            std::memcpy(&second, h + 6 * k + 6, 8);
+            const std::uint64_t pair = (first & 0xFFFFFF) | (second & 0xFFFFFF) << 24;
+            std::memcpy(to + 3 * k, &pair, 8);
+        }
+        for (; k + 1 < pixels; ++k) std::memcpy(to + 3 * k, h + 6 * k, 4);  // the 4th is rewritten
         std::memcpy(to + 3 * (pixels - 1), h + 6 * (pixels - 1), 3);
     }
 }
