@@ -13,17 +13,13 @@
 namespace {
 
 QString ChooseWithDialog(QWidget* parent, bool save, const QString& suggested) {
-    const QString filter = QString::fromLatin1(kTemplateFilterName);
     if (!save)
-        return QFileDialog::getOpenFileName(parent, QString(), suggested, filter);
-    // The dialog adds the extension to a bare name itself, so the question whether to replace an
-    // existing file is asked about the file that will really be written.
-    QFileDialog dialog(parent, QString(), suggested, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QString::fromLatin1(kTemplateExtension).mid(1));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QFileDialog::getOpenFileName(parent, QString(), suggested,
+                                            QString::fromLatin1(kTemplateFilterName));
+    const std::unique_ptr<QFileDialog> dialog = NewSaveAsDialog(parent, suggested);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 QString Translate(const char* text) {
@@ -31,6 +27,14 @@ QString Translate(const char* text) {
 }
 
 }  // namespace
+
+std::unique_ptr<QFileDialog> NewSaveAsDialog(QWidget* parent, const QString& suggested) {
+    auto dialog =
+        std::make_unique<QFileDialog>(parent, QString(), suggested, QString::fromLatin1(kTemplateFilterName));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QString::fromLatin1(kTemplateExtension).mid(1));
+    return dialog;
+}
 
 CDocumentFiles::CDocumentFiles(CTendrilDoc& doc, CRecentFileList& recentFiles, QWidget* window)
     : m_doc(doc), m_recentFiles(recentFiles), m_pWindow(window), m_chooseFile(ChooseWithDialog) {}

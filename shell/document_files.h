@@ -5,10 +5,16 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class CRecentFileList;
 class CTendrilDoc;
+class QFileDialog;
 class QWidget;
+
+// The Save As dialog with the document filter. It adds the extension to a bare name itself, so its
+// question whether to replace an existing file is about the file that will really be written.
+std::unique_ptr<QFileDialog> NewSaveAsDialog(QWidget* parent, const QString& suggested);
 
 class CDocumentFiles {
   public:

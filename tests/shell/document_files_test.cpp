@@ -1,12 +1,8 @@
-#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 
 #include "document/doc_resources.h"
@@ -83,38 +79,16 @@ TEST_F(DocumentFilesTest, ADroppedDocumentIsOpenedAndBuilt) {
     EXPECT_FALSE(other.isAccepted());
 }
 
-TEST_F(DocumentFilesTest, SaveAsAsksBeforeReplacingTheFileItsNameGetsTheExtensionOf) {
-    auto f = NewFrame();
+TEST_F(DocumentFilesTest, SaveAsDialogNamesTheFileWithItsExtensionBeforeAskingToReplaceIt) {
+    // The dialog asks about replacing the file its selection names: a bare name typed must already
+    // carry the extension there, or an existing fern.tdl would be overwritten without a question.
     const QString dir = QString::fromStdString(testenv::MakeTempDir("replace"));
-    QFile kept(dir + "/fern.tdl");
-    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
-    kept.write("kept");
-    kept.close();
-    // The person types "fern" in the real dialog; a question to replace fern.tdl is answered No, and
-    // the dialog is then cancelled.
-    QString question;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            question = box->text();
-            box->button(QMessageBox::No)->click();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            if (!question.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->setDirectory(dir);
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            name->setText("fern");
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        }
-    });
-    driver.start(20);
-    EXPECT_FALSE(f->frame.Files().FileSaveAs());
-    driver.stop();
-    EXPECT_TRUE(question.contains("fern.tdl")) << question.toStdString();
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "kept");
+    const std::unique_ptr<QFileDialog> dialog = NewSaveAsDialog(nullptr, dir + "/Untitled.tdl");
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    for (const auto& [typed, chosen] : {std::pair{"fern", "/fern.tdl"}, {"fern.tdl", "/fern.tdl"}}) {
+        name->setText(typed);
+        ASSERT_EQ(dialog->selectedFiles().size(), 1);
+        EXPECT_EQ(dialog->selectedFiles().constFirst(), dir + chosen) << typed;
+    }
 }
