@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <type_traits>
 
 #include "shell/properties/lsystem_prop.h"
 #include "shell/properties/upper_case_edit.h"
@@ -33,63 +34,55 @@ CPropertyPage* CPropertySheetDialog::Page(int index) const {
     return static_cast<CPropertyPage*>(m_pTabs->widget(index));
 }
 
+namespace {
+
+// Copies every setting between the document's values and the pages' value members: to the pages when
+// toPages, back otherwise. One list for both directions, so no field is carried one way only.
+void Transfer(CPictureSettings& values, CLSystemProp& l, CViewProp& v, bool toPages) {
+    const auto pair = [toPages](auto& setting, auto& member) {
+        using Setting = std::remove_reference_t<decltype(setting)>;
+        using Member = std::remove_reference_t<decltype(member)>;
+        if (toPages)
+            member = static_cast<Member>(setting);
+        else
+            setting = static_cast<Setting>(member);
+    };
+    pair(values.m_strAxiom, l.m_strAxiom);
+    pair(values.m_strNewF, l.m_strNewF);
+    pair(values.m_strNewX, l.m_strNewX);
+    pair(values.m_strNewY, l.m_strNewY);
+    pair(values.m_strNewB, l.m_strNewB);
+    pair(values.m_nAngleMul, l.m_nAngleMul);
+    pair(values.m_nAngleDev, l.m_nAngleDev);
+    pair(values.m_nTurnMul, l.m_nTurnMul);
+    pair(values.m_nTurnDev, l.m_nTurnDev);
+    pair(values.m_nSteps, l.m_nSteps);
+    pair(values.m_nBendMul, l.m_nBendMul);
+    pair(values.m_nBendDev, l.m_nBendDev);
+    pair(values.m_bVrml, l.m_bVrml);
+    pair(values.m_bGzip, l.m_bGzip);
+
+    pair(values.m_nImageWidth, v.m_nImageWidth);
+    pair(values.m_nImageHeight, v.m_nImageHeight);
+    pair(values.m_dLineWidth, v.m_dLineWidth);
+    pair(values.m_crBackground, v.m_crBackground);
+    pair(values.m_crLine, v.m_crLine);
+    pair(values.m_bWidthByBranches, v.m_bWidthByBranches);
+    pair(values.m_dBranches, v.m_dBranches);
+    pair(values.m_bAntialias, v.m_bAntialias);
+}
+
+}  // namespace
+
 void CPropertySheetDialog::FillPages(const CPictureSettings& values) {
-    CLSystemProp& l = *m_pLSystem;
-    l.m_strAxiom = values.m_strAxiom;
-    l.m_strNewF = values.m_strNewF;
-    l.m_strNewX = values.m_strNewX;
-    l.m_strNewY = values.m_strNewY;
-    l.m_strNewB = values.m_strNewB;
-    l.m_nAngleMul = values.m_nAngleMul;
-    l.m_nAngleDev = values.m_nAngleDev;
-    l.m_nTurnMul = values.m_nTurnMul;
-    l.m_nTurnDev = values.m_nTurnDev;
-    l.m_nSteps = values.m_nSteps;
-    l.m_nBendMul = values.m_nBendMul;
-    l.m_nBendDev = values.m_nBendDev;
-    l.m_bVrml = values.m_bVrml;
-    l.m_bGzip = values.m_bGzip;
-
-    CViewProp& v = *m_pView;
-    v.m_nImageWidth = static_cast<DWORD>(values.m_nImageWidth);
-    v.m_nImageHeight = static_cast<DWORD>(values.m_nImageHeight);
-    v.m_dLineWidth = values.m_dLineWidth;
-    v.m_crBackground = values.m_crBackground;
-    v.m_crLine = values.m_crLine;
-    v.m_bWidthByBranches = values.m_bWidthByBranches;
-    v.m_dBranches = values.m_dBranches;
-    v.m_bAntialias = values.m_bAntialias;
-
-    l.OnInitDialog();
-    v.OnInitDialog();
+    CPictureSettings copy = values;
+    Transfer(copy, *m_pLSystem, *m_pView, true);
+    m_pLSystem->OnInitDialog();
+    m_pView->OnInitDialog();
 }
 
 void CPropertySheetDialog::GetValues(CPictureSettings& values) const {
-    const CLSystemProp& l = *m_pLSystem;
-    values.m_strAxiom = l.m_strAxiom;
-    values.m_strNewF = l.m_strNewF;
-    values.m_strNewX = l.m_strNewX;
-    values.m_strNewY = l.m_strNewY;
-    values.m_strNewB = l.m_strNewB;
-    values.m_nAngleMul = l.m_nAngleMul;
-    values.m_nAngleDev = l.m_nAngleDev;
-    values.m_nTurnMul = l.m_nTurnMul;
-    values.m_nTurnDev = l.m_nTurnDev;
-    values.m_nSteps = l.m_nSteps;
-    values.m_nBendMul = l.m_nBendMul;
-    values.m_nBendDev = l.m_nBendDev;
-    values.m_bVrml = l.m_bVrml;
-    values.m_bGzip = l.m_bGzip;
-
-    const CViewProp& v = *m_pView;
-    values.m_nImageWidth = static_cast<LONG>(v.m_nImageWidth);
-    values.m_nImageHeight = static_cast<LONG>(v.m_nImageHeight);
-    values.m_dLineWidth = v.m_dLineWidth;
-    values.m_crBackground = v.m_crBackground;
-    values.m_crLine = v.m_crLine;
-    values.m_bWidthByBranches = v.m_bWidthByBranches;
-    values.m_dBranches = v.m_dBranches;
-    values.m_bAntialias = v.m_bAntialias;
+    Transfer(values, *m_pLSystem, *m_pView, false);
 }
 
 void CPropertySheetDialog::ShowPage(int index) {
