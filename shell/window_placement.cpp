@@ -13,7 +13,7 @@ QString PlacementToText(const WindowPlacement& p) {
 }
 
 std::optional<WindowPlacement> PlacementFromText(const QString& text) {
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() != 11)
         return std::nullopt;
     std::array<std::uint32_t, 3> head{};

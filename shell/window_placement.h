@@ -25,6 +25,6 @@ struct WindowPlacement {
 
 QString PlacementToText(const WindowPlacement& placement);
 
-// The placement the text holds; nothing unless it reads as exactly eleven numbers in range with the
-// record length 44.
+// The placement the text holds (numbers separated by any white space); nothing unless it reads as
+// exactly eleven numbers in range with the record length 44.
 std::optional<WindowPlacement> PlacementFromText(const QString& text);

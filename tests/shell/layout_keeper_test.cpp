@@ -9,6 +9,8 @@ TEST(WindowPlacementTest, RoundTripsAndReadsOnlyElevenNumbersOf44) {
     const WindowPlacement maximised{44, 0, 3, 0, 0, -8, -8, 10, 20, 610, 520};
     EXPECT_EQ(PlacementToText(maximised), "44 0 3 0 0 -8 -8 10 20 610 520 ");
     EXPECT_EQ(PlacementFromText(PlacementToText(maximised)), maximised);
+    // Any white space separates the numbers, as in a text edited by hand.
+    EXPECT_EQ(PlacementFromText("44\t0 3  0 0\n-8 -8 10 20 610 520"), maximised);
     for (const char* malformed :
          {"", "0 ", "44 0 1 0 0 0 0 50 50 450", "44 0 1 0 0 0 0 50 50 450 400 7",
           "40 0 1 0 0 0 0 50 50 450 400 ", "44 0 x 0 0 0 0 50 50 450 400 ",
