@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "document/row_padding.h"
+#include "platform/bitmap_geometry.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ ClipboardSink& Sink() {
     return sink;
 }
 
-constexpr DWORD kBitFields = 3;
-
 }  // namespace
 
 ClipboardSink SetClipboardSink(ClipboardSink sink) {
@@ -22,17 +21,11 @@ ClipboardSink SetClipboardSink(ClipboardSink sink) {
 }
 
 std::size_t PackedDibSize(const BITMAPINFOHEADER& header) {
-    const std::size_t bits = header.biBitCount;
-    std::size_t table = 0;
-    if (bits == 1 || bits == 4 || bits == 8)
-        table = 4 * (header.biClrUsed ? std::size_t{header.biClrUsed} : std::size_t{1} << bits);
-    else if ((bits == 16 || bits == 32) && header.biCompression == kBitFields)
-        table = 12;
     // Widths and heights are taken as magnitudes: a top-down bitmap has as many rows as a bottom-up one.
-    const std::size_t width = static_cast<std::size_t>(std::abs(std::int64_t{header.biWidth}));
-    const std::size_t height = static_cast<std::size_t>(std::abs(std::int64_t{header.biHeight}));
-    const std::size_t stride = (width * bits + 31) / 32 * 4;
-    return sizeof(BITMAPINFOHEADER) + table + stride * height;
+    const std::int64_t width = std::abs(std::int64_t{header.biWidth});
+    const std::uint64_t height = static_cast<std::uint64_t>(std::abs(std::int64_t{header.biHeight}));
+    return static_cast<std::size_t>(sizeof(BITMAPINFOHEADER) + DibTableBytes(header) +
+                                    DibStride(width, header.biBitCount) * height);
 }
 
 bool CopyDibToClipboard(const BITMAPINFOHEADER* header) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/bitmap_geometry.h"
+
 std::optional<SPictureRows> PictureRowsOf(const BITMAPINFO* packed) {
     if (packed == nullptr)
         return {};
@@ -14,10 +16,11 @@ std::optional<SPictureRows> PictureRowsOf(const BITMAPINFO* packed) {
     const std::int64_t height = bottomUp ? header.biHeight : -static_cast<std::int64_t>(header.biHeight);
     if (height > INT32_MAX)
         return {};
-    const auto stride = static_cast<std::ptrdiff_t>(
-        ((static_cast<std::size_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4);
+    const auto stride = static_cast<std::ptrdiff_t>(DibStride(header.biWidth, header.biBitCount));
+    // The rows follow the header (and a table, which 24 and 32 bits never have, whatever colours
+    // used says), where the image server keeps them.
     const BYTE* rows =
-        reinterpret_cast<const BYTE*>(packed) + header.biSize + header.biClrUsed * sizeof(RGBQUAD);
+        reinterpret_cast<const BYTE*>(packed) + sizeof(BITMAPINFOHEADER) + DibTableBytes(header);
     SPictureRows picture;
     picture.width = header.biWidth;
     picture.height = static_cast<int>(height);

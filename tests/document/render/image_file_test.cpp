@@ -91,20 +91,27 @@ TEST(ImageFile, BmpIsTheFileHeaderThenTheBlock) {
     EXPECT_FALSE(BmpFilePartsOf(nullptr));
 }
 
-// A 24-bit block whose colours-used and image-size fields say more than it holds: the file takes the
-// header and the one row that follows it, as the image server stores them.
-TEST(ImageFile, BmpRowsFollowTheHeaderAsTheServerKeepsThem) {
+// A 24-bit block whose colours-used and image-size fields say more than it holds: both files take
+// the one row that follows the header, as the image server stores it.
+TEST(ImageFile, RowsFollowTheHeaderAsTheServerKeepsThem) {
     std::vector<BYTE> block(64, 0x11);
     const BITMAPINFOHEADER header = WithImageSize(BitmapHeader(1, 1, 24, BI_RGB, 2), 16);
     std::memcpy(block.data(), &header, sizeof header);
-    block[40 + 3] = 0;  // the row's padding byte
-    const std::optional<std::string> file = EncodeBmpFile(reinterpret_cast<const BITMAPINFO*>(block.data()));
+    const BYTE row[] = {7, 8, 9, 0};  // blue, green, red and the padding byte
+    std::memcpy(block.data() + 40, row, sizeof row);
+    const auto* packed = reinterpret_cast<const BITMAPINFO*>(block.data());
+
+    const std::optional<std::string> file = EncodeBmpFile(packed);
     ASSERT_TRUE(file);
     EXPECT_EQ(*file, file->substr(0, 14) + std::string(block.begin(), block.begin() + 44));
     BITMAPFILEHEADER fileHeader;
     std::memcpy(&fileHeader, file->data(), sizeof fileHeader);
     const DWORD offset = fileHeader.bfOffBits;
     EXPECT_EQ(offset, 14u + 40u);
+
+    const Pixels pixels = DecodePng(EncodePngFile(packed).value());
+    ASSERT_EQ(pixels.width, 1);
+    EXPECT_EQ(pixels.At(0, 0), (std::array<std::uint8_t, 3>{9, 8, 7}));
 }
 
 TEST(ImageFile, BmpRowPaddingIsWrittenAsZeros) {
