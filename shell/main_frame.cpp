@@ -1,5 +1,6 @@
 #include "shell/main_frame.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,6 +73,9 @@ bool CMainFrame::Create() {
 void CMainFrame::CreateToolBar() {
     m_pToolBar = new QToolBar(this);
     m_pToolBar->setObjectName(QStringLiteral("toolbar"));
+    // The name the window's context menu and a floating toolbar show: that of its View menu entry.
+    if (const QAction* toggle = m_actions.Action(ID_VIEW_TOOLBAR))
+        m_pToolBar->setWindowTitle(toggle->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')));
     m_pToolBar->setIconSize(QSize(16, 15));
     m_pToolBar->setMovable(true);
     m_pToolBar->setFloatable(true);

@@ -241,3 +241,12 @@ TEST_F(MenuTest, StripsWithoutAlphaAreKeyedOnButtonFaceAndOddSizesRefused) {
     EXPECT_FALSE(decoration.AddToolbarImages(dir + "/tall.png", items));
     EXPECT_FALSE(decoration.AddToolbarImages(dir + "/missing.png", items));
 }
+
+TEST_F(MenuTest, TheToolbarIsNamedWhereQtListsIt) {
+    // The window's context menu and a floating toolbar show this name.
+    for (const auto& [russian, name] : {std::pair{false, "Toolbar"}, {true, "Панель инструментов"}}) {
+        InstallInterfaceLanguage(russian);
+        FrameUnderTest f;
+        EXPECT_EQ(f.frame.ToolBar()->toggleViewAction()->text(), name);
+    }
+}
