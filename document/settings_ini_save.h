@@ -7,30 +7,21 @@
 #include <string>
 
 #include "document/picture_settings.h"
-#include "document/settings_ini_store.h"
-#include "document/settings_store.h"
+#include "document/settings_ini_section.h"
 #include "platform/profile_update.h"
 
-class CIniSettingsSave final : public CSettingsStore {
+// Reads see the file as it was when the save began: this save's writes land only at Commit.
+class CIniSettingsSave final : public CIniSettingsSection {
   public:
     // An empty section name means "Main".
     explicit CIniSettingsSave(std::string filePath, std::string section = {});
 
-    // Reads see the file as it was when the save began: this save's writes land only at Commit.
-    void ReadString(const std::string& key, std::string& value) override;
-    std::string GetString(const std::string& key, const std::string& fallback) override;
     bool WriteString(const std::string& key, const std::string& value) override;
-    std::int32_t ReadInt(const std::string& key, std::int32_t& value) override;
-    std::int32_t GetInt(const std::string& key, std::int32_t fallback) override;
-    bool WriteInt(const std::string& key, std::int32_t value) override;
-    bool GetKeys(CStringList& keys) override;
 
     // Replaces the file with the written text; false, with the file as it was, when it cannot.
     bool Commit();
 
   private:
-    std::string m_strSection;
-    CIniSettingsStore m_reads;
     ProfileUpdate m_update;
 };
 

@@ -1,61 +1,12 @@
 #include "document/settings_ini_store.h"
 
-#include <vector>
-
 #include "platform/profile.h"
-#include "support/formatting.h"
-
-namespace {
-
-constexpr DWORD kTextBuffer = 1024;
-constexpr DWORD kKeyListBuffer = 4096;
-constexpr const char* kDefaultSection = "Main";
-
-}  // namespace
 
 CIniSettingsStore::CIniSettingsStore(std::string filePath, std::string section)
-    : m_strSection(section.empty() ? kDefaultSection : std::move(section)),
-      m_strFilePath(std::move(filePath)) {}
-
-const CProfileSnapshot& CIniSettingsStore::Snapshot() {
-    if (!m_snapshot)
-        m_snapshot.emplace(m_strFilePath.c_str());
-    return *m_snapshot;
-}
-
-void CIniSettingsStore::ReadString(const std::string& key, std::string& value) {
-    value = GetString(key, value);
-}
-
-std::string CIniSettingsStore::GetString(const std::string& key, const std::string& fallback) {
-    char buffer[kTextBuffer];
-    const DWORD length =
-        Snapshot().GetString(m_strSection.c_str(), key.c_str(), fallback.c_str(), buffer, kTextBuffer);
-    return std::string(buffer, length);
-}
+    : CIniSettingsSection(std::move(filePath), std::move(section)) {}
 
 bool CIniSettingsStore::WriteString(const std::string& key, const std::string& value) {
-    m_snapshot.reset();
-    return WritePrivateProfileStringA(m_strSection.c_str(), key.c_str(), value.c_str(),
-                                      m_strFilePath.c_str()) != FALSE;
-}
-
-std::int32_t CIniSettingsStore::ReadInt(const std::string& key, std::int32_t& value) {
-    value = GetInt(key, value);
-    return value;
-}
-
-std::int32_t CIniSettingsStore::GetInt(const std::string& key, std::int32_t fallback) {
-    return static_cast<std::int32_t>(Snapshot().GetInt(m_strSection.c_str(), key.c_str(), fallback));
-}
-
-bool CIniSettingsStore::WriteInt(const std::string& key, std::int32_t value) {
-    return WriteString(key, FormatString("%d", value));
-}
-
-bool CIniSettingsStore::GetKeys(CStringList& keys) {
-    std::vector<char> buffer(kKeyListBuffer, '\0');
-    Snapshot().GetString(m_strSection.c_str(), nullptr, "", buffer.data(), kKeyListBuffer);
-    SplitMultiString(buffer.data(), keys);
-    return true;
+    ForgetReads();
+    return WritePrivateProfileStringA(Section().c_str(), key.c_str(), value.c_str(), FilePath().c_str()) !=
+           FALSE;
 }
