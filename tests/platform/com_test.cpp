@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "tests/common/test_env.h"
 #include "tests/platform/private_store.h"
+#include "tests/platform/server_registration.h"
 #include "tests/platform/test_component.h"
 
 namespace {
@@ -23,18 +24,6 @@ class ComRuntime : public PrivateStoreTest {
     void TearDown() override {
         CoUninitialize();
         PrivateStoreTest::TearDown();
-    }
-
-    static void RegisterServer(REFCLSID clsid, const std::string& path) {
-        const std::string keyPath = "CLSID\\" + GuidToString(clsid) + "\\InprocServer32";
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                  KEY_ALL_ACCESS, nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
-        ASSERT_EQ(RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                                 static_cast<DWORD>(path.size() + 1)),
-                  ERROR_SUCCESS);
-        RegCloseKey(key);
     }
 
     static LONG LiveCounters() {
@@ -69,7 +58,7 @@ TEST(ComInitialize, CountsPerThread) {
 }
 
 TEST_F(ComRuntime, CreatesCallsAndReleasesAnObject) {
-    RegisterServer(CLSID_TestCounter, TEST_COMPONENT_PATH);
+    RegisterInprocServer(CLSID_TestCounter, TEST_COMPONENT_PATH);
     ICounter* first = nullptr;
     ASSERT_EQ(CoCreateInstance(CLSID_TestCounter, nullptr, CLSCTX_INPROC_SERVER, IID_ICounter,
                                reinterpret_cast<void**>(&first)),
@@ -123,7 +112,7 @@ TEST_F(ComRuntime, EachFailureHasItsOwnCode) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(StorePath());
         if (c.registeredPath)
-            RegisterServer(other, c.registeredPath);
+            RegisterInprocServer(other, c.registeredPath);
         void* out = &out;
         EXPECT_EQ(CoCreateInstance(other, nullptr, c.context, IID_IUnknown, &out), c.expected);
         EXPECT_EQ(out, nullptr);
@@ -138,7 +127,7 @@ TEST_F(ComRuntime, EachFailureHasItsOwnCode) {
 }
 
 TEST_F(ComRuntime, RefusesAThreadThatDidNotInitialise) {
-    RegisterServer(CLSID_TestCounter, TEST_COMPONENT_PATH);
+    RegisterInprocServer(CLSID_TestCounter, TEST_COMPONENT_PATH);
     HRESULT result = S_OK;
     void* out = &out;
     std::thread([&] {

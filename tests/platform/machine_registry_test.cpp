@@ -15,6 +15,7 @@
 #include "platform/registry_store.h"
 #include "tests/common/test_env.h"
 #include "tests/platform/private_store.h"
+#include "tests/platform/server_registration.h"
 #include "tests/platform/test_component.h"
 
 namespace {
@@ -64,15 +65,7 @@ class MachineRegistry : public PrivateStoreTest {
         std::optional<ScopedEnvironment> machine;
         if (!folder.empty())
             machine.emplace(kRegistryDataDirVariable, folder);
-        const std::string keyPath = "CLSID\\" + GuidToString(CLSID_TestCounter) + "\\InprocServer32";
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                  KEY_ALL_ACCESS, nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
-        ASSERT_EQ(RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                                 static_cast<DWORD>(path.size() + 1)),
-                  ERROR_SUCCESS);
-        RegCloseKey(key);
+        RegisterInprocServer(CLSID_TestCounter, path);
     }
 
     static HRESULT Create() {
