@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testenv {
 
@@ -16,5 +17,8 @@ std::string ReadFile(const std::string& path);
 
 // Writes bytes to a file, replacing it; false when it cannot be written.
 bool WriteFile(const std::string& path, const std::string& bytes);
+
+// The names of the entries of a folder, sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
 
 }  // namespace testenv

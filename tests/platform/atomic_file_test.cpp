@@ -66,14 +66,6 @@ TEST(AtomicFile, AReadOnlyFolderLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(EntriesIn(folder), 1u);
 }
 
-std::vector<std::string> NamesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A write killed before its rename leaves its temporary file, pre-allocated to the full size; the next
 // write to the same target removes it, and one still held by a living writer stays.
 TEST(AtomicFile, AWriteRemovesTheTemporaryFilesKilledWritesLeft) {
@@ -100,7 +92,7 @@ TEST(AtomicFile, AWriteRemovesTheTemporaryFilesKilledWritesLeft) {
 
     ASSERT_TRUE(ReplaceFileAtomically(path, {"new"}, 0666, FileFlush::None));
     EXPECT_EQ(testenv::ReadFile(path), "new");
-    EXPECT_EQ(NamesIn(folder),
+    EXPECT_EQ(testenv::NamesIn(folder),
               (std::vector<std::string>{".other.bmp.partial-Abcdef", ".picture.bmp.partial-Held00",
                                         ".picture.bmp.partial-toolong", "picture.bmp"}));
     close(holder);

@@ -140,14 +140,6 @@ TEST(SceneFile, AFileThatCannotBeWrittenIsReportedAndNotOpened) {
     EXPECT_TRUE(build.opened.empty());
 }
 
-std::vector<std::string> FolderEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A disk that fills up, or a process killed, part way through the scene: the older scene stays whole,
 // the viewer gets nothing, and the next build clears what the killed one left.
 TEST(SceneFile, AWriteCutShortLeavesTheOlderSceneWhole) {
@@ -171,13 +163,13 @@ TEST(SceneFile, AWriteCutShortLeavesTheOlderSceneWhole) {
                     EXPECT_TRUE(child.killed) << what;
                 } else {
                     EXPECT_EQ(child.status, 0) << what;
-                    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"tree.wrl"}) << what;
+                    EXPECT_EQ(testenv::NamesIn(folder), std::vector<std::string>{"tree.wrl"}) << what;
                 }
                 EXPECT_EQ(testenv::ReadFile(folder + "/tree.wrl"), "older scene") << what;
 
                 const SceneBuild next(s, folder + "/tree.tdl");
                 EXPECT_TRUE(next.written) << what;
-                EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"tree.wrl"}) << what;
+                EXPECT_EQ(testenv::NamesIn(folder), std::vector<std::string>{"tree.wrl"}) << what;
             }
         }
     }
