@@ -17,32 +17,16 @@
 #include "tests/common/test_env.h"
 #include "tests/document/image_server.h"
 #include "tests/document/render/png_pixels.h"
+#include "tests/tools/render_tool_fixture.h"
 #include "tests/tools/run_process.h"
 
 extern char** environ;
 
 namespace {
 
-class RenderTool : public testing::Test {
+class RenderTool : public RenderToolFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(RegisterImageServerOnce()) << ORVIMAGE_MODULE_PATH;
-        folder = testenv::MakeTempDir("render");
-    }
-
-    ProcessResult Render(std::vector<std::string> arguments,
-                         std::map<std::string, std::string> environment = {}) {
-        arguments.insert(arguments.begin(), TENDRIL_RENDER_PATH);
-        return RunProcess(arguments, environment);
-    }
-
-    std::string Document(const std::string& name, const std::string& bytes) {
-        const std::string path = folder + "/" + name;
-        EXPECT_TRUE(testenv::WriteFile(path, bytes));
-        return path;
-    }
-
-    std::string folder;
+    RenderTool() : RenderToolFixture("render") {}
 };
 
 // A failure is told in one line on standard error, and nothing goes to standard output.

@@ -14,23 +14,14 @@
 #include "tests/common/test_env.h"
 #include "tests/document/image_server.h"
 #include "tests/document/render/png_pixels.h"
+#include "tests/tools/render_tool_fixture.h"
 #include "tests/tools/run_process.h"
 
 namespace {
 
-class SvgOutput : public testing::Test {
+class SvgOutput : public RenderToolFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(RegisterImageServerOnce()) << ORVIMAGE_MODULE_PATH;
-        folder = testenv::MakeTempDir("svg");
-    }
-
-    ProcessResult Render(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), TENDRIL_RENDER_PATH);
-        return RunProcess(arguments);
-    }
-
-    std::string folder;
+    SvgOutput() : RenderToolFixture("svg") {}
 };
 
 constexpr COLORREF kBackground = 15790320, kLine = 1984110;
