@@ -3,19 +3,16 @@
 // once as the same BuildPicture called directly with a task that only counts. Reports the time of
 // both, the most notifications waiting at once, how late the event loop got, and the peak memory
 // above the process's size before the build.
-#include <dlfcn.h>
-#include <stdlib.h>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/common/private_server.h"
 #include "document/build_picture.h"
 #include "document/build_thread.h"
 #include "document/doc_frame.h"
@@ -186,33 +183,11 @@ BENCHMARK(MillionCheckpoints)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DirectBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ThreadedBuild)->ArgName("coalesce")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The image server goes into a private store, never the user's; the store's folder is removed at exit.
-std::string g_storeFolder;
-
-bool RegisterServerPrivately() {
-    char pattern[] = "/tmp/tendril-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-        return false;
-    g_storeFolder = pattern;
-    setenv("XDG_DATA_HOME", pattern, 1);
-    setenv("XDG_CONFIG_HOME", pattern, 1);
-    void* module = dlopen(ORVIMAGE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-    auto reg = module ? reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer")) : nullptr;
-    return reg && SUCCEEDED(reg());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool registered = RegisterServerPrivately();
-    struct CRemoveStore {
-        ~CRemoveStore() {
-            std::error_code ignored;
-            if (!g_storeFolder.empty())
-                std::filesystem::remove_all(g_storeFolder, ignored);
-        }
-    } removeStore;
-    if (!registered)
+    const CPrivateServer server("tendril-bench", ORVIMAGE_MODULE_PATH);
+    if (!server.Registered())
         return 2;
     QCoreApplication app(argc, argv);
     CoInitialize(nullptr);

@@ -2,10 +2,7 @@
 // the grammar, measuring and drawing into the image object. Each process benchmark reports its time
 // as a multiple of the passes of the same line style ("x_passes"; the goal for a BMP is below 1.5)
 // and the size of the file it wrote. compare.py runs this beside the Pillow peer and prints the ratios.
-#include <dlfcn.h>
 #include <sched.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -18,38 +15,25 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/private_server.h"
+#include "bench/common/run_program.h"
 #include "document/picture_image.h"
 #include "engine/image_mapping.h"
 #include "engine/lsystem_2d.h"
 #include "platform/com_scope.h"
-
-extern char** environ;
 
 namespace {
 
 constexpr std::uint32_t kSteps = 17;
 constexpr LONG kSide = 1024;
 
+// The private folder the outputs go into.
 std::string g_folder;
 
 class CNoStop final : public CBuildCheckpoint {
   public:
     bool Checkpoint(std::int32_t) override { return true; }
 };
-
-// The image server registered into a private store, so the run never touches the user's own.
-bool SetUpPrivateServer() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tendril-render-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        return false;
-    g_folder = pattern;
-    setenv("XDG_DATA_HOME", g_folder.c_str(), 1);
-    void* module = dlopen(ORVIMAGE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr)
-        return false;
-    const auto registerServer = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer"));
-    return registerServer != nullptr && SUCCEEDED(registerServer());
-}
 
 // The engine's passes on the dragon curve into one image object kept for the whole run.
 class CPasses {
@@ -98,18 +82,6 @@ void BM_Passes(benchmark::State& state) {
             break;
         }
     }
-}
-
-int RunRender(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Keeps this thread, and the processes it starts, on the processor it runs on, for as long as it lives.
@@ -165,7 +137,7 @@ void BM_RenderProcess(benchmark::State& state) {
     double passSeconds = 0;
     for (auto _ : state) {
         bool ok = false;
-        const double process = SecondsOf([&] { return RunRender(arguments) == 0; }, ok);
+        const double process = SecondsOf([&] { return RunProgram(arguments) == 0; }, ok);
         if (!ok) {
             state.SkipWithError("tendril-render failed");
             break;
@@ -192,13 +164,14 @@ BENCHMARK(BM_RenderProcess)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!SetUpPrivateServer()) {
+    const CPrivateServer server("tendril-render-bench", ORVIMAGE_MODULE_PATH);
+    if (!server.Registered()) {
         std::fprintf(stderr, "cannot register %s into a private store\n", ORVIMAGE_MODULE_PATH);
         return 1;
     }
+    g_folder = server.Folder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove_all(g_folder);
     return 0;
 }

@@ -2,7 +2,6 @@
 // its view and the event loop on Qt's offscreen platform: the time from the key event to the last
 // paint of the finished 17-step picture, how many paints the build caused, and the longest the event
 // loop was late meanwhile (a 5 ms timer). Run pinned to two processors (scripts/bench.sh does).
-#include <dlfcn.h>
 #include <stdlib.h>
 
 #include <QApplication>
@@ -10,11 +9,11 @@
 #include <QEvent>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/common/private_server.h"
 #include "document/doc_resources.h"
 #include "document/new_document_values.h"
 #include "document/tendril_doc.h"
@@ -133,33 +132,11 @@ void SpaceKeyOnTheDragon(benchmark::State& state) {
 
 BENCHMARK(SpaceKeyOnTheDragon)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-// The image server and the profile go into a private folder, removed at exit.
-std::string g_storeFolder;
-
-bool RegisterServerPrivately() {
-    char pattern[] = "/tmp/tendril-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-        return false;
-    g_storeFolder = pattern;
-    setenv("XDG_DATA_HOME", pattern, 1);
-    setenv("XDG_CONFIG_HOME", pattern, 1);
-    void* module = dlopen(ORVIMAGE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-    auto reg = module ? reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer")) : nullptr;
-    return reg && SUCCEEDED(reg());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool registered = RegisterServerPrivately();
-    struct CRemoveStore {
-        ~CRemoveStore() {
-            std::error_code ignored;
-            if (!g_storeFolder.empty())
-                std::filesystem::remove_all(g_storeFolder, ignored);
-        }
-    } removeStore;
-    if (!registered)
+    const CPrivateServer server("tendril-bench", ORVIMAGE_MODULE_PATH);
+    if (!server.Registered())
         return 2;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);

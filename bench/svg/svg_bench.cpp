@@ -2,10 +2,6 @@
 // SVG, against the same process writing its BMP. Every iteration runs both, one after the other, so
 // the ratio "x_bmp" (the goal: below 2) compares them under the same load on the machine; the
 // counters also give both files' sizes (the goal for the SVG: below 2 MB).
-#include <dlfcn.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,44 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/private_server.h"
+#include "bench/common/run_program.h"
 #include "platform/types.h"
-
-extern char** environ;
 
 namespace {
 
+// The private folder the outputs go into.
 std::string g_folder;
-
-// The image server registered into a private store, so the run never touches the user's own.
-bool SetUpPrivateServer() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tendril-svg-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        return false;
-    g_folder = pattern;
-    setenv("XDG_DATA_HOME", g_folder.c_str(), 1);
-    void* module = dlopen(ORVIMAGE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr)
-        return false;
-    const auto registerServer = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer"));
-    return registerServer != nullptr && SUCCEEDED(registerServer());
-}
 
 // The seconds one tendril-render process takes to write `output`; negative when it fails.
 double SecondsToRender(const std::string& antialiasing, const std::string& output) {
     const std::vector<std::string> arguments = {
         TENDRIL_RENDER_PATH,     "--set", "steps=17", "--set", "Antialiasing=" + antialiasing,
         TENDRIL_DRAGON_DOCUMENT, output};
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = RunProgram(arguments);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+    return status == 0 ? seconds : -1;
 }
 
 void BM_SvgAgainstBmp(benchmark::State& state) {
@@ -80,13 +56,14 @@ BENCHMARK(BM_SvgAgainstBmp)->Arg(0)->Arg(1)->ArgName("aa")->Unit(benchmark::kMil
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!SetUpPrivateServer()) {
+    const CPrivateServer server("tendril-svg-bench", ORVIMAGE_MODULE_PATH);
+    if (!server.Registered()) {
         std::fprintf(stderr, "cannot register %s into a private store\n", ORVIMAGE_MODULE_PATH);
         return 1;
     }
+    g_folder = server.Folder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove_all(g_folder);
     return 0;
 }
