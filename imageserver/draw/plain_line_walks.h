@@ -107,16 +107,18 @@ void WalkOnePixelLine(const Target& target, int x1, int y1, int x2, int y2, int 
     // pixels are stored (a byte store could otherwise change anything whose address got out).
     const Target px = target;
     const CLineWalk stepper = walk;
+    // One step of the walk and the pixel it reaches.
+    const auto putStep = [&](SWalkState& state) {
+        stepper.Step(state);
+        if (xMajor)
+            px.SetValue(static_cast<int>(state.a), static_cast<int>(state.b), value);
+        else
+            px.SetValue(static_cast<int>(state.b), static_cast<int>(state.a), value);
+        stepper.Advance(state);
+    };
     if (plain_lines::BoxInside(x1, y1, x2, y2, 0, 0, width, height) && walk.MajorLength() <= kShortWalk) {
         SWalkState s = walk.StartState();
-        for (std::int64_t k = 0; k < walk.MajorLength(); ++k) {
-            stepper.Step(s);
-            if (xMajor)
-                px.SetValue(static_cast<int>(s.a), static_cast<int>(s.b), value);
-            else
-                px.SetValue(static_cast<int>(s.b), static_cast<int>(s.a), value);
-            stepper.Advance(s);
-        }
+        for (std::int64_t k = 0; k < walk.MajorLength(); ++k) putStep(s);
         return;
     }
     const SStepRange steps = walk.StepsInside(0, walk.MajorLength() - 1, 0, A - 1, 0, B - 1);
@@ -142,12 +144,7 @@ void WalkOnePixelLine(const Target& target, int x1, int y1, int x2, int y2, int 
     for (std::int64_t k = 0; k < count; ++k) {
         if (k + kAhead < count)
             fetchAhead();
-        stepper.Step(s);
-        if (xMajor)
-            px.SetValue(static_cast<int>(s.a), static_cast<int>(s.b), value);
-        else
-            px.SetValue(static_cast<int>(s.b), static_cast<int>(s.a), value);
-        stepper.Advance(s);
+        putStep(s);
     }
 }
 
