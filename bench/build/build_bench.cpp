@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/common/dragon_values.h"
 #include "bench/common/private_server.h"
 #include "document/build_picture.h"
 #include "document/build_thread.h"
@@ -25,6 +26,9 @@
 #include "platform/message_box.h"
 
 namespace {
+
+// The dragon curve's generations at the expansion limit.
+constexpr DWORD kStepsAtTheLimit = 17;
 
 // Kilobytes of a /proc/self/status line ("VmRSS", "VmHWM").
 long StatusKilobytes(const char* field) {
@@ -41,19 +45,6 @@ long StatusKilobytes(const char* field) {
 long ResetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
     return StatusKilobytes("VmRSS");
-}
-
-void DragonAtTheLimit(CPictureSettings& s) {
-    SetNewDocumentValues(s);
-    s.m_strAxiom = "FX";
-    s.m_strNewF = "F";
-    s.m_strNewX = "X+YF+";
-    s.m_strNewY = "-FX-Y";
-    s.m_nTurnMul = 1;
-    s.m_nTurnDev = 2;
-    s.m_nSteps = 17;
-    s.m_nImageWidth = 1024;
-    s.m_nImageHeight = 1024;
 }
 
 class BarOnly : public CProgressDisplay {
@@ -93,7 +84,7 @@ void ThreadedBuild(benchmark::State& state) {
     CTendrilDoc doc;
     doc.SetFrame(&frame);
     doc.SetShellOpen({});
-    DragonAtTheLimit(doc);
+    SetDragonValues(doc, kStepsAtTheLimit);
     doc.SetImageFactory(CreateServerImage);
     doc.m_build.GetThread().SetCoalesceProgress(state.range(0) != 0);
 
@@ -135,7 +126,7 @@ void ThreadedBuild(benchmark::State& state) {
 
 void DirectBuild(benchmark::State& state) {
     CPictureSettings settings;
-    DragonAtTheLimit(settings);
+    SetDragonValues(settings, kStepsAtTheLimit);
     const CInterfacePtr<IImage> image = NewPictureImage(state);
     if (!image)
         return;

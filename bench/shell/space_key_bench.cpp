@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/common/dragon_values.h"
 #include "bench/common/private_server.h"
 #include "document/doc_resources.h"
 #include "document/new_document_values.h"
@@ -25,19 +26,6 @@
 #include "shell/tendril_view.h"
 
 namespace {
-
-void Dragon(CPictureSettings& s) {
-    SetNewDocumentValues(s);
-    s.m_strAxiom = "FX";
-    s.m_strNewF = "F";
-    s.m_strNewX = "X+YF+";
-    s.m_strNewY = "-FX-Y";
-    s.m_nTurnMul = 1;
-    s.m_nTurnDev = 2;
-    s.m_nSteps = 16;
-    s.m_nImageWidth = 1024;
-    s.m_nImageHeight = 1024;
-}
 
 // Delivers the view's paints itself, so that it knows when each one has ended.
 class PaintClock : public QObject {
@@ -78,7 +66,7 @@ void SpaceKeyOnTheDragon(benchmark::State& state) {
     doc.SetFrame(&frame);
     frame.Files().FileNew();
     frame.SetPropertiesEditor([](QWidget*, CPictureSettings& values) {
-        Dragon(values);
+        SetDragonValues(values, 16);
         return true;
     });
     frame.OnCommand(ID_PROPERTIES);
