@@ -1,8 +1,6 @@
 #include "imageserver/filter/filter_kernels.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
+#include "imageserver/filter/median_networks.h"
 
 namespace orv {
 namespace {
@@ -35,46 +33,6 @@ inline std::uint8_t Max(std::uint8_t a, std::uint8_t b) {
 }
 inline std::uint8_t Median3Of(std::uint8_t a, std::uint8_t b, std::uint8_t c) {
     return Max(Min(a, b), Min(Max(a, b), c));
-}
-
-// Puts the smaller of each pair of bytes into a and the larger into b.
-void CompareExchange(std::uint8_t* __restrict a, std::uint8_t* __restrict b) {
-    for (int x = 0; x < B; ++x) {
-        const std::uint8_t lo = Min(a[x], b[x]), hi = Max(a[x], b[x]);
-        a[x] = lo;
-        b[x] = hi;
-    }
-}
-
-// The compare-exchanges that put the 13th smallest of 25 inputs on wire 12: Batcher's odd-even
-// merge sort for 25 inputs, walked back from its end to keep only those that can reach wire 12.
-// (Checked for all 2^25 inputs of zeros and ones, which covers every input.)
-const std::vector<std::pair<int, int>>& MedianNetwork25() {
-    static const std::vector<std::pair<int, int>> network = [] {
-        constexpr int n = 25;
-        std::vector<std::pair<int, int>> pairs;
-        for (int p = 1; p < n; p *= 2) {
-            for (int k = p; k >= 1; k /= 2) {
-                for (int j = k % p; j + k < n; j += 2 * k) {
-                    for (int i = 0; i < std::min(k, n - j - k); ++i) {
-                        if ((i + j) / (2 * p) == (i + j + k) / (2 * p))
-                            pairs.emplace_back(i + j, i + j + k);
-                    }
-                }
-            }
-        }
-        std::vector<bool> needed(n, false);
-        needed[12] = true;
-        std::vector<std::pair<int, int>> kept;
-        for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
-            if (needed[it->first] || needed[it->second]) {
-                needed[it->first] = needed[it->second] = true;
-                kept.push_back(*it);
-            }
-        }
-        return std::vector<std::pair<int, int>>(kept.rbegin(), kept.rend());
-    }();
-    return network;
 }
 
 // The kernels of one pixel step S: neighbours left and right lie S bytes away.
@@ -172,18 +130,46 @@ struct Kernels {
         }
     }
 
-    // The 13th smallest of the 25 values, a whole block of bytes at each compare-exchange.
+    // The 13th smallest of the 25 values, in the stages of median_networks.h: each stage is one
+    // loop over the block whose wires live in registers, and each column's sort and each merge of
+    // two neighbouring columns serves every window that holds them.
     static void Median5(const std::uint8_t* const* r, Out o) {
-        std::uint8_t v[25][B];
-        for (int dy = 0; dy < 5; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                std::uint8_t* to = v[dy * 5 + dx + 2];
-                const std::uint8_t* from = r[dy] + dx * S;
-                for (int x = 0; x < B; ++x) to[x] = from[x];
-            }
+        // Column i lies at byte i - 2S; the extra bytes make whole vectors and stay within the rows'
+        // readable range.
+        constexpr int NC = B + 32, NP = B + 16;
+        static_assert(4 * S <= 16);
+        std::uint8_t columns[5][NC], pairs[10][NP], middles[6][B];
+        for (int i = 0; i < NC; ++i) {
+            std::uint8_t w[5];
+            for (int k = 0; k < 5; ++k) w[k] = r[k][i - 2 * S];
+            RunStage<kSortColumn>(w);
+            for (int k = 0; k < 5; ++k) columns[k][i] = w[kSortColumn.outputs[k]];
         }
-        for (const auto& [i, j] : MedianNetwork25()) CompareExchange(v[i], v[j]);
-        std::copy_n(v[12], B, o);
+        for (int i = 0; i < NP; ++i) {
+            std::uint8_t w[10];
+            for (int k = 0; k < 5; ++k) {
+                w[k] = columns[k][i];
+                w[k + 5] = columns[k][i + S];
+            }
+            RunStage<kMergeColumns>(w);
+            for (int k = 0; k < 10; ++k) pairs[k][i] = w[kMergeColumns.outputs[k]];
+        }
+        for (int x = 0; x < B; ++x) {
+            std::uint8_t w[20];
+            for (int k = 0; k < 10; ++k) {
+                w[k] = pairs[k][x];
+                w[k + 10] = pairs[k][x + 2 * S];
+            }
+            RunStage<kMiddleOfFourColumns>(w);
+            for (int k = 0; k < 6; ++k) middles[k][x] = w[kMiddleOfFourColumns.outputs[k]];
+        }
+        for (int x = 0; x < B; ++x) {
+            std::uint8_t w[11];
+            for (int k = 0; k < 6; ++k) w[k] = middles[k][x];
+            for (int k = 0; k < 5; ++k) w[k + 6] = columns[k][x + 4 * S];
+            RunStage<kMedianOfRest>(w);
+            o[x] = w[kMedianOfRest.outputs[0]];
+        }
     }
 };
 
