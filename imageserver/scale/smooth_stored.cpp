@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "imageserver/core/dib_state.h"
+#include "imageserver/scale/halve_line.h"
 
 namespace {
 
@@ -86,10 +87,18 @@ void HalveBothWays(const CDibState& src, const CDibState& dst) {
     for (int j = 0; j < dst.Height(); ++j) {
         const BYTE* a = src.Line(2 * j);
         const BYTE* b = src.Line(2 * j + 1);
+        BYTE* to = dst.Line(j);
+        const std::size_t done = HalveLineWide(a, b, to, pixels);
+        if (done != 0) {
+            for (std::size_t i = 3 * done; i < 3 * pixels; ++i) {
+                const std::size_t s = i + 3 * (i / 3);  // byte i of the pixel pair's first pixel
+                to[i] = HalfSum(HalfSum(a[s], a[s + 3]), HalfSum(b[s], b[s + 3]));
+            }
+            continue;
+        }
         std::size_t i = 0;
         for (; i + 64 <= spots; i += 64) HalveBlock(a + i, b + i, halves.data() + i);
         for (; i < spots; ++i) halves[i] = HalfSum(HalfSum(a[i], a[i + 3]), HalfSum(b[i], b[i + 3]));
-        BYTE* to = dst.Line(j);
         const BYTE* h = halves.data();
         // Two result pixels a store: the first three bytes of each pair of source pixels, as one
         // 8-byte word whose last two bytes the next store rewrites (halves holds 64 bytes past spots).

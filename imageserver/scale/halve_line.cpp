@@ -1,0 +1,51 @@
+#include "imageserver/scale/halve_line.h"
+
+#include <immintrin.h>
+
+namespace {
+
+// (x + y) div 2 for every byte, without leaving the byte: (x and y) + (x xor y) div 2.
+__attribute__((target("avx2"))) inline __m256i HalfSums(__m256i x, __m256i y) {
+    const __m256i low7 = _mm256_set1_epi8(0x7F);
+    return _mm256_add_epi8(_mm256_and_si256(x, y),
+                           _mm256_and_si256(_mm256_srli_epi16(_mm256_xor_si256(x, y), 1), low7));
+}
+
+// 16 bytes at p in the low half, 16 bytes at p + 18 in the high half.
+__attribute__((target("avx2"))) inline __m256i LoadPair(const BYTE* p) {
+    return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(p + 18), reinterpret_cast<const __m128i*>(p));
+}
+
+// Six result pixels a step. Each 128-bit half holds the line values of 16 source bytes, whose
+// bytes 0-2, 6-8 and 12-14 start three pixel pairs; one shuffle gathers those nine result bytes,
+// and the two halves are stored 9 bytes apart, the second store rewriting the first one's tail.
+__attribute__((target("avx2"))) std::size_t HalveLineAvx2(const BYTE* a, const BYTE* b, BYTE* to,
+                                                          std::size_t pixels) {
+    const __m256i pick = _mm256_setr_epi8(0, 1, 2, 6, 7, 8, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1,  //
+                                          0, 1, 2, 6, 7, 8, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1);
+    std::size_t k = 0;
+    // The loads reach source byte 6k + 36, the stores result byte 3k + 25: both inside the lines
+    // while k + 9 <= pixels.
+    for (; k + 9 <= pixels; k += 6) {
+        const BYTE* pa = a + 6 * k;
+        const BYTE* pb = b + 6 * k;
+        const __m256i up = HalfSums(LoadPair(pa), LoadPair(pa + 3));
+        const __m256i down = HalfSums(LoadPair(pb), LoadPair(pb + 3));
+        const __m256i picked = _mm256_shuffle_epi8(HalfSums(up, down), pick);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * k), _mm256_castsi256_si128(picked));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * k + 9), _mm256_extracti128_si256(picked, 1));
+    }
+    return k;
+}
+
+bool HasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+}  // namespace
+
+std::size_t HalveLineWide(const BYTE* a, const BYTE* b, BYTE* to, std::size_t pixels) {
+    static const bool avx2 = HasAvx2();
+    return avx2 ? HalveLineAvx2(a, b, to, pixels) : 0;
+}
