@@ -1,6 +1,8 @@
 #include "imageserver/core/palette_lookup.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 CPaletteLookup::CPaletteLookup(const PALETTEENTRY* entries, std::uint32_t count)
@@ -19,45 +21,45 @@ std::uint32_t CPaletteLookup::Fill(COLORREF clr) {
     return index;
 }
 
-// The entries are taken a chunk at a time: all distances of a chunk first, in a loop of a fixed
-// length without a branch, which the compiler turns into vector instructions, then the first entry
-// at the chunk's smallest. A later chunk counts only when it comes strictly closer, and an exact match
-// ends the search, so the entry is the one a search entry by entry finds.
+// Eight entries at a time in 32-bit lanes, each entry as one key: its squared distance above its
+// number (a distance takes at most 18 bits, a number 8). The smallest key is the first entry at the
+// smallest distance, the entry a search entry by entry finds; each lane keeps its smallest key, and
+// the lanes are joined at the end.
 namespace {
 
-std::uint32_t NearestEntry(const PALETTEENTRY* entries, std::uint32_t count, COLORREF clr) {
-    constexpr std::uint32_t kChunk = 64;
-    const int r = GetRValue(clr), g = GetGValue(clr), b = GetBValue(clr);
-    std::uint32_t best = 0;
-    int bestDistance = -1;
-    for (std::uint32_t base = 0; base < count && bestDistance != 0; base += kChunk) {
-        const std::uint32_t n = std::min(kChunk, count - base);
-        // Entries as words (red in the low byte); the chunk's unused places repeat its last entry,
-        // which can never be the first at the smallest distance.
-        std::uint32_t words[kChunk];
-        std::memcpy(words, entries + base, n * sizeof(PALETTEENTRY));
-        std::fill(words + n, words + kChunk, words[n - 1]);
-        int distances[kChunk];
-        for (std::uint32_t k = 0; k < kChunk; ++k) {
-            const int dr = static_cast<int>(words[k] & 0xFF) - r;
-            const int dg = static_cast<int>((words[k] >> 8) & 0xFF) - g;
-            const int db = static_cast<int>((words[k] >> 16) & 0xFF) - b;
-            distances[k] = dr * dr + dg * dg + db * db;
-        }
-        int nearest = distances[0];
-        for (std::uint32_t k = 1; k < kChunk; ++k) nearest = std::min(nearest, distances[k]);
-        if (bestDistance >= 0 && nearest >= bestDistance)
-            continue;
-        std::uint32_t k = 0;
-        while (distances[k] != nearest) ++k;
-        best = base + k;
-        bestDistance = nearest;
+using Lanes = std::int32_t __attribute__((vector_size(32)));
+constexpr std::uint32_t kLanes = 8;
+
+inline std::uint32_t NearestEntry(const PALETTEENTRY* entries, std::uint32_t count, COLORREF clr) {
+    if (count == 0)
+        return 0;
+    const Lanes r = Lanes{} + GetRValue(clr), g = Lanes{} + GetGValue(clr), b = Lanes{} + GetBValue(clr);
+    Lanes best = Lanes{} + INT32_MAX, entry;
+    for (std::uint32_t k = 0; k < kLanes; ++k) entry[k] = static_cast<std::int32_t>(k);
+    const auto take = [&](const PALETTEENTRY* eight) {
+        Lanes words;  // entries as words, red in the low byte
+        std::memcpy(&words, eight, sizeof(words));
+        const Lanes dr = (words & 0xFF) - r, dg = ((words >> 8) & 0xFF) - g, db = ((words >> 16) & 0xFF) - b;
+        const Lanes key = (dr * dr + dg * dg + db * db) << 8 | entry;
+        best = key < best ? key : best;
+        entry += static_cast<std::int32_t>(kLanes);
+    };
+    std::uint32_t base = 0;
+    for (; base + kLanes <= count; base += kLanes) take(entries + base);
+    if (base < count) {
+        // A short last chunk repeats its last entry, which has a smaller number at the same distance.
+        PALETTEENTRY last[kLanes];
+        std::fill(last, last + kLanes, entries[count - 1]);
+        std::copy(entries + base, entries + count, last);
+        take(last);
     }
-    return best;
+    std::int32_t lanes[kLanes];
+    std::memcpy(lanes, &best, sizeof(lanes));
+    const std::int32_t nearest = *std::min_element(lanes, lanes + kLanes);
+    return static_cast<std::uint32_t>(nearest & 0xFF);
 }
 
-// The same compiled for AVX2 as a whole, where the products and minima of eight distances are one
-// instruction each.
+// The same compiled for AVX2, where each step on eight lanes is one instruction.
 __attribute__((target("avx2"), flatten)) std::uint32_t NearestEntryAvx2(const PALETTEENTRY* entries,
                                                                         std::uint32_t count, COLORREF clr) {
     return NearestEntry(entries, count, clr);
@@ -72,5 +74,6 @@ bool HasAvx2() {
 
 std::uint32_t NearestPaletteEntry(const PALETTEENTRY* entries, std::uint32_t count, COLORREF clr) {
     static const bool avx2 = HasAvx2();
+    count = std::min<std::uint32_t>(count, 256);
     return avx2 ? NearestEntryAvx2(entries, count, clr) : NearestEntry(entries, count, clr);
 }

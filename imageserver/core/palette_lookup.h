@@ -37,5 +37,5 @@ class CPaletteLookup {
 };
 
 // The nearest-entry rule shared by the cache and the uncached query: the first entry of smallest
-// squared distance; an exact match ends the search. 0 for an empty palette.
+// squared distance among the first 256 at most. 0 for an empty palette.
 std::uint32_t NearestPaletteEntry(const PALETTEENTRY* entries, std::uint32_t count, COLORREF clr);

@@ -145,6 +145,21 @@ TEST(Compatibility, EmptySourceFailsWithItsCode) {
     EXPECT_EQ(own->IsCompatible(nullptr), E_INVALIDARG);
 }
 
+// The first entry at the smallest squared distance, found entry by entry.
+std::uint32_t EntryByEntry(const PALETTEENTRY* entries, std::uint32_t count, COLORREF clr) {
+    std::uint32_t nearest = 0;
+    int smallest = -1;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const int dr = entries[k].peRed - GetRValue(clr), dg = entries[k].peGreen - GetGValue(clr),
+                  db = entries[k].peBlue - GetBValue(clr);
+        if (smallest < 0 || dr * dr + dg * dg + db * db < smallest) {
+            smallest = dr * dr + dg * dg + db * db;
+            nearest = k;
+        }
+    }
+    return nearest;
+}
+
 TEST(PaletteLookup, ACellKeepsTheFirstAnswer) {
     const COLORREF entries[3] = {RGB(0, 0, 0), RGB(1, 0, 0), RGB(7, 0, 0)};
     auto palette = CImagePalette::FromColors(entries, 3);
@@ -170,17 +185,8 @@ TEST(ImagePalette, NearestEntryIsTheFirstAtTheSmallestDistance) {
         }
         for (int n = 0; n < 300; ++n) {
             const COLORREF clr = random() & 0xFFFFFF;
-            std::uint32_t expected = 0;
-            int nearest = -1;
-            for (std::uint32_t k = 0; k < count; ++k) {
-                const int dr = entries[k].peRed - GetRValue(clr), dg = entries[k].peGreen - GetGValue(clr),
-                          db = entries[k].peBlue - GetBValue(clr);
-                if (nearest < 0 || dr * dr + dg * dg + db * db < nearest) {
-                    nearest = dr * dr + dg * dg + db * db;
-                    expected = k;
-                }
-            }
-            ASSERT_EQ(NearestPaletteEntry(entries.data(), count, clr), expected)
+            ASSERT_EQ(NearestPaletteEntry(entries.data(), count, clr),
+                      EntryByEntry(entries.data(), count, clr))
                 << count << " entries, " << clr;
             const COLORREF entry =
                 RGB(entries[n % count].peRed, entries[n % count].peGreen, entries[n % count].peBlue);
@@ -191,4 +197,32 @@ TEST(ImagePalette, NearestEntryIsTheFirstAtTheSmallestDistance) {
     }
 }
 
+// Spread palettes with repeated entries (ties between far-apart numbers) against a grid of colours
+// through all of red, green and blue, asked directly and through the lookup, whose cells answer
+// as for the first colour that fell into them.
+TEST(PaletteLookup, AGridOfColoursFindsTheFirstNearestEntry) {
+    for (std::uint32_t count : {3u, 100u, 255u, 256u}) {
+        std::vector<COLORREF> colors(count);
+        for (std::uint32_t k = 0; k < count; ++k) colors[k] = RGB(k * 37 & 255, k * 91 & 255, k * 13 & 255);
+        for (std::uint32_t k = 7; k < count; k += 61) colors[k] = colors[k / 3];
+        auto palette = CImagePalette::FromColors(colors.data(), count);
+        ASSERT_TRUE(palette);
+        ASSERT_TRUE(palette->BuildLookup());
+        constexpr COLORREF kNone = 0xFFFFFFFF;
+        std::vector<COLORREF> firstInCell(32768, kNone);
+        for (int r = 0; r < 256; r += 9)
+            for (int g = 0; g < 256; g += 5)
+                for (int b = 255; b >= 0; b -= 7) {
+                    const COLORREF clr = RGB(r, g, b);
+                    const std::uint32_t direct = EntryByEntry(palette->Entries(), count, clr);
+                    ASSERT_EQ(NearestPaletteEntry(palette->Entries(), count, clr), direct)
+                        << count << ", " << clr;
+                    COLORREF& first = firstInCell[CPaletteLookup::CellOf(clr)];
+                    if (first == kNone)
+                        first = clr;
+                    ASSERT_EQ(palette->NearestIndex(clr), EntryByEntry(palette->Entries(), count, first))
+                        << count << ", " << clr;
+                }
+    }
+}
 }  // namespace
