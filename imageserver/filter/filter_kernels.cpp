@@ -130,15 +130,15 @@ struct Kernels {
         }
     }
 
-    // The 13th smallest of the 25 values, in the stages of median_networks.h: each stage is one
-    // loop over the block whose wires live in registers, and each column's sort and each merge of
-    // two neighbouring columns serves every window that holds them.
+    // The 13th smallest of the 25 values, in the stages of median_networks.h: loops over the block
+    // whose wires live in registers. Each column's sort and each merge of two neighbouring columns
+    // is made once for every window that holds them; the last two stages share one loop.
     static void Median5(const std::uint8_t* const* r, Out o) {
         // Column i lies at byte i - 2S; the extra bytes make whole vectors and stay within the rows'
         // readable range.
         constexpr int NC = B + 32, NP = B + 16;
         static_assert(4 * S <= 16);
-        std::uint8_t columns[5][NC], pairs[10][NP], middles[6][B];
+        std::uint8_t columns[5][NC], pairs[10][NP];
         for (int i = 0; i < NC; ++i) {
             std::uint8_t w[5];
             for (int k = 0; k < 5; ++k) w[k] = r[k][i - 2 * S];
@@ -161,14 +161,11 @@ struct Kernels {
                 w[k + 10] = pairs[k][x + 2 * S];
             }
             RunStage<kMiddleOfFourColumns>(w);
-            for (int k = 0; k < 6; ++k) middles[k][x] = w[kMiddleOfFourColumns.outputs[k]];
-        }
-        for (int x = 0; x < B; ++x) {
-            std::uint8_t w[11];
-            for (int k = 0; k < 6; ++k) w[k] = middles[k][x];
-            for (int k = 0; k < 5; ++k) w[k + 6] = columns[k][x + 4 * S];
-            RunStage<kMedianOfRest>(w);
-            o[x] = w[kMedianOfRest.outputs[0]];
+            std::uint8_t rest[11];
+            for (int k = 0; k < 6; ++k) rest[k] = w[kMiddleOfFourColumns.outputs[k]];
+            for (int k = 0; k < 5; ++k) rest[k + 6] = columns[k][x + 4 * S];
+            RunStage<kMedianOfRest>(rest);
+            o[x] = rest[kMedianOfRest.outputs[0]];
         }
     }
 };
