@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "imageserver/core/dib_state.h"
+#include "imageserver/scale/grow_line.h"
 #include "imageserver/scale/halve_line.h"
 
 namespace {
@@ -174,25 +175,32 @@ bool SmoothShrinkStored(const CDibState& src, const CDibState& dst) {
 
 namespace {
 
-// One source line interpolated along the width: for result column k and channel c,
-// (DX - fx) x p(c_k) + fx x p(c_k + 1), exact integers.
+// One source line interpolated along the width from result pixel `from` on: for result column k
+// and channel c, (DX - fx) x p(c_k) + fx x p(c_k + 1), exact integers below 2^31.
 void Horizontal(const BYTE* row, const std::vector<int>& column, const std::vector<int>& frac, int dx,
-                double* out) {
+                std::size_t from, std::int32_t* out) {
     const std::size_t count = column.size();
-    for (std::size_t k = 0; k < count; ++k) {
+    for (std::size_t k = from; k < count; ++k) {
         // With fx = 0 the next pixel has no weight; the byte read for it (one of the three padding
         // bytes after the last pixel) is multiplied by 0.
         const BYTE* p = row + 3 * static_cast<std::size_t>(column[k]);
         const int fx = frac[k], left = dx - fx;
-        out[3 * k] = left * p[0] + fx * p[3];  // exact: below 2^31
+        out[3 * k] = left * p[0] + fx * p[3];
         out[3 * k + 1] = left * p[1] + fx * p[4];
         out[3 * k + 2] = left * p[2] + fx * p[5];
     }
 }
 
+void Across(const BYTE* row, const std::vector<int>& column, const std::vector<int>& frac, int dx,
+            const CGrowColumns& wide, std::int32_t* out) {
+    GrowAcrossWide(row, wide, out);
+    Horizontal(row, column, frac, dx, 8 * wide.Chunks() / 3, out);
+}
+
 // 16 bytes of MixLines (a function of its own, so that the compiler knows the rows apart).
-[[gnu::always_inline]] inline void MixBlock(const double* __restrict u, const double* __restrict d, double wa,
-                                            double wb, BYTE* __restrict t) {
+[[gnu::always_inline]] inline void MixBlock(const std::int32_t* __restrict u,
+                                            const std::int32_t* __restrict d, double wa, double wb,
+                                            BYTE* __restrict t) {
     const double nudge = 1.0 / (1 << 30);
     for (int k = 0; k < 16; ++k) t[k] = static_cast<BYTE>(static_cast<int>(wa * u[k] + wb * d[k] + nudge));
 }
@@ -201,18 +209,10 @@ void Horizontal(const BYTE* row, const std::vector<int>& column, const std::vect
 // with the weights wa = a / D and wb = b / D rounded once each. The rounding errors of the weights,
 // the products and the sum stay below 2^-40 of the exact quotient (at most 256), and D is below
 // 2^29, so adding 2^-30 before truncating gives the exact quotient in every case.
-// Built for processors with 256-bit vector instructions and for all others; the arithmetic is the
-// same IEEE double arithmetic either way, so both give the same bytes. A sanitized build keeps the
-// default only: the resolver that picks a clone runs before the sanitizer's run time is ready.
-#if defined(TENDRIL_SANITIZED)
-#define MIX_LINES_CLONES
-#else
-#define MIX_LINES_CLONES [[gnu::target_clones("avx2", "default")]]
-#endif
-MIX_LINES_CLONES void MixLines(const double* up, const double* down, double a, double b, BYTE* to,
-                               std::size_t count, double inverse) {
+void MixLines(const std::int32_t* up, const std::int32_t* down, double a, double b, BYTE* to,
+              std::size_t count, double inverse) {
     const double wa = a * inverse, wb = b * inverse;
-    std::size_t i = 0;
+    std::size_t i = MixLinesWide(up, down, wa, wb, to, count);
     for (; i + 16 <= count; i += 16) MixBlock(up + i, down + i, wa, wb, to + i);
     const double nudge = 1.0 / (1 << 30);
     for (; i < count; ++i) to[i] = static_cast<BYTE>(static_cast<int>(wa * up[i] + wb * down[i] + nudge));
@@ -237,9 +237,11 @@ bool SmoothGrowStored(const CDibState& src, const CDibState& dst) {
         frac[static_cast<std::size_t>(k)] = static_cast<int>(k * sx - c * dx);
     }
     const std::size_t bytes = 3 * static_cast<std::size_t>(w2);
-    std::vector<double> upper(bytes), lower(bytes);
-    // A source line copied with three zero bytes after it, so that the last pixel has a neighbour.
-    std::vector<BYTE> padded(3 * static_cast<std::size_t>(w) + 3, 0);
+    std::vector<std::int32_t> upper(bytes), lower(bytes);
+    const CGrowColumns wide(column, frac, static_cast<int>(dx));
+    // A source line copied with three zero bytes after it, so that the last pixel has a neighbour,
+    // and room for the last window of the vector loop.
+    std::vector<BYTE> padded(3 * static_cast<std::size_t>(w) + 3 + kGrowWindowSlack, 0);
     auto Padded = [&](const BYTE* line) {
         std::memcpy(padded.data(), line, 3 * static_cast<std::size_t>(w));
         return padded.data();
@@ -254,13 +256,13 @@ bool SmoothGrowStored(const CDibState& src, const CDibState& dst) {
                 upper.swap(lower);
                 lowerLine = -1;
             } else {
-                Horizontal(Padded(src.Line(r)), column, frac, static_cast<int>(dx), upper.data());
+                Across(Padded(src.Line(r)), column, frac, static_cast<int>(dx), wide, upper.data());
             }
             upperLine = r;
         }
         const double a = static_cast<double>(dy - fy), b = static_cast<double>(fy);
         if (fy != 0 && lowerLine != r + 1) {
-            Horizontal(Padded(src.Line(r + 1)), column, frac, static_cast<int>(dx), lower.data());
+            Across(Padded(src.Line(r + 1)), column, frac, static_cast<int>(dx), wide, lower.data());
             lowerLine = r + 1;
         }
         // With fy = 0 the line below has no weight and is not read (it may not exist).
