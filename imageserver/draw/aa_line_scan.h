@@ -107,6 +107,12 @@ inline void ScanColumns(const Target& target, const SScanPlan& plan, const Blend
         double jd = static_cast<double>(jFrom);
         for (std::int64_t j = jFrom; j <= jTo; ++j, jd += 1.0) {
             const double k = p.profile.Coverage(di + jd * p.ny - p.c);
+            // No coverage moves no channel: where writing the colour read back keeps the pixel as
+            // it is, the pixel is left alone.
+            if constexpr (Target::kUncoveredKeepsPixel) {
+                if (k == 0.0)
+                    continue;
+            }
             if constexpr (kSteep)
                 BlendInside(px, static_cast<int>(j), static_cast<int>(i), blend, k);
             else

@@ -24,6 +24,9 @@ class CPixelTarget {
           m_stride(stride),
           m_bitCount(bitCount) {}
 
+    // Every pixel of an antialiased line's window goes through the interface, covered or not.
+    static constexpr bool kUncoveredKeepsPixel = false;
+
     IImageValues& Values() const { return m_values; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
