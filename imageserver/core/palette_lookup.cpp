@@ -5,17 +5,13 @@
 #include <cstdint>
 #include <cstring>
 
-CPaletteLookup::CPaletteLookup(const PALETTEENTRY* entries, std::uint32_t count)
-    : m_count(std::min<std::uint32_t>(count, 256)) {
+CPaletteLookup::CPaletteLookup(const PALETTEENTRY* entries, std::uint32_t count) : m_sorted(entries, count) {
     std::memset(m_cells, 0, sizeof(m_cells));
-    std::memset(m_entries, 0, sizeof(m_entries));
-    if (m_count > 0)
-        std::memcpy(m_entries, entries, m_count * sizeof(PALETTEENTRY));
 }
 
 std::uint32_t CPaletteLookup::Fill(COLORREF clr) {
     Cell& cell = m_cells[CellOf(clr)];
-    const std::uint32_t index = NearestPaletteEntry(m_entries, m_count, clr);
+    const std::uint32_t index = m_sorted.Nearest(clr);
     cell.index = static_cast<BYTE>(index);
     cell.valid = 1;
     return index;

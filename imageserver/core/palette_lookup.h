@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
+#include "imageserver/core/sorted_palette.h"
 #include "platform/bitmap.h"
 
 class CPaletteLookup {
   public:
-    // Clears all cells and copies the palette's entries (at most 256 are read).
+    // Clears all cells and copies the palette's entries (at most 256 are read), ordered for the search.
     CPaletteLookup(const PALETTEENTRY* entries, std::uint32_t count);
 
     // The nearest entry (smallest squared red-green-blue distance, first one on a tie), through the
@@ -32,8 +33,7 @@ class CPaletteLookup {
         BYTE valid;
     };
     Cell m_cells[32768];
-    PALETTEENTRY m_entries[256];
-    std::uint32_t m_count;
+    CSortedPalette m_sorted;
 };
 
 // The nearest-entry rule shared by the cache and the uncached query: the first entry of smallest

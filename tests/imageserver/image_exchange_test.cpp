@@ -6,6 +6,7 @@
 
 #include "imageserver/core/image_palette.h"
 #include "imageserver/core/palette_lookup.h"
+#include "imageserver/core/sorted_palette.h"
 #include "platform/com.h"
 #include "tests/imageserver/orv_test_object.h"
 
@@ -173,8 +174,9 @@ TEST(PaletteLookup, ACellKeepsTheFirstAnswer) {
     EXPECT_EQ(palette->NearestIndex(RGB(4, 0, 0)), 1u);  // ties go to the first entry
 }
 
-// The nearest entry against a search entry by entry, on palettes of every size around the search's
-// chunks, whose few distinct colours give many ties and exact matches.
+// The nearest entry, by the search through all entries and by the one ordered by green, against a
+// search entry by entry, on palettes of every size around the searches' chunks, whose few distinct
+// colours give many ties and exact matches.
 TEST(ImagePalette, NearestEntryIsTheFirstAtTheSmallestDistance) {
     std::mt19937 random(5);
     for (std::uint32_t count : {1u, 2u, 63u, 64u, 65u, 127u, 128u, 200u, 256u}) {
@@ -183,16 +185,19 @@ TEST(ImagePalette, NearestEntryIsTheFirstAtTheSmallestDistance) {
             e = {static_cast<BYTE>(random() % 4 * 85), static_cast<BYTE>(random() % 4 * 85),
                  static_cast<BYTE>(random() % 4 * 85), static_cast<BYTE>(random())};
         }
+        const CSortedPalette sorted(entries.data(), count);
         for (int n = 0; n < 300; ++n) {
             const COLORREF clr = random() & 0xFFFFFF;
-            ASSERT_EQ(NearestPaletteEntry(entries.data(), count, clr),
-                      EntryByEntry(entries.data(), count, clr))
+            const std::uint32_t expected = EntryByEntry(entries.data(), count, clr);
+            ASSERT_EQ(NearestPaletteEntry(entries.data(), count, clr), expected)
                 << count << " entries, " << clr;
+            ASSERT_EQ(sorted.Nearest(clr), expected) << count << " entries, " << clr;
             const COLORREF entry =
                 RGB(entries[n % count].peRed, entries[n % count].peGreen, entries[n % count].peBlue);
             std::uint32_t first = 0;
             while (RGB(entries[first].peRed, entries[first].peGreen, entries[first].peBlue) != entry) ++first;
             ASSERT_EQ(NearestPaletteEntry(entries.data(), count, entry), first) << count << " entries";
+            ASSERT_EQ(sorted.Nearest(entry), first) << count << " entries";
         }
     }
 }
