@@ -67,23 +67,6 @@ class TSpanWriter {
             m_target.SetValue(static_cast<int>(b), static_cast<int>(a), m_value);
     }
 
-    // As Fill, MajorEdge and MinorEdge, for pixels known to lie inside the image: no clipping.
-    void FillInside(std::int64_t aLo, std::int64_t aHi, std::int64_t bLo, std::int64_t bHi) const {
-        for (std::int64_t a = aLo; a <= aHi; ++a) MajorEdgeInside(a, bLo, bHi);
-    }
-    void MajorEdgeInside(std::int64_t a, std::int64_t bLo, std::int64_t bHi) const {
-        for (std::int64_t b = bLo; b <= bHi; ++b) PutInside(a, b);
-    }
-    void MinorEdgeInside(std::int64_t b, std::int64_t aLo, std::int64_t aHi) const {
-        for (std::int64_t a = aLo; a <= aHi; ++a) PutInside(a, b);
-    }
-    void PutInside(std::int64_t a, std::int64_t b) const {
-        if (m_xMajor)
-            m_target.SetValueInside(static_cast<int>(a), static_cast<int>(b), m_value);
-        else
-            m_target.SetValueInside(static_cast<int>(b), static_cast<int>(a), m_value);
-    }
-
   private:
     // Longer edges are written slowly enough without help.
     static constexpr std::int64_t kMaxFetchedEdge = 32;
@@ -181,14 +164,8 @@ void WalkSquarePenLine(const Target& target, int x1, int y1, int x2, int y2, int
     const std::int64_t f = (w - 1) / 2;
     const std::int64_t g = w - 1 - f;
     const std::int64_t a1 = walk.StartMajor(), b1 = walk.StartMinor();
+    out.Fill(a1 - f, a1 + g, b1 - f, b1 + g);
     const std::int64_t da = walk.MajorLength();
-    // A short line whose squares all lie inside the image walks from its start, unclipped: finding
-    // where a walk enters the image costs more than the few steps it saves.
-    const bool shortInside = plain_lines::BoxInside(x1, y1, x2, y2, f, g, width, height) && da <= kShortWalk;
-    if (shortInside)
-        out.FillInside(a1 - f, a1 + g, b1 - f, b1 + g);
-    else
-        out.Fill(a1 - f, a1 + g, b1 - f, b1 + g);
     if (da == 0)
         return;
 
@@ -198,14 +175,16 @@ void WalkSquarePenLine(const Target& target, int x1, int y1, int x2, int y2, int
     const std::int64_t leadA = sa > 0 ? g : -f;
     const std::int64_t leadB = sb > 0 ? g : -f;
 
-    if (shortInside) {
+    // A short line whose squares all lie inside the image walks from its start, unclipped: finding
+    // where a walk enters the image costs more than the few steps it saves.
+    if (plain_lines::BoxInside(x1, y1, x2, y2, f, g, width, height) && da <= kShortWalk) {
         const CLineWalk stepper = walk;
         SWalkState s = walk.FirstStepState();
         for (std::int64_t j = 1; j <= da; ++j) {
             const bool minorStep = stepper.Step(s);
-            out.MajorEdgeInside(s.a + leadA, s.b - f, s.b + g);
+            out.MajorEdge(s.a + leadA, s.b - f, s.b + g);
             if (minorStep)
-                out.MinorEdgeInside(s.b + leadB, s.a - f, s.a + g);
+                out.MinorEdge(s.b + leadB, s.a - f, s.a + g);
             stepper.Advance(s);
         }
         return;

@@ -44,9 +44,6 @@ class TDepthPixels {
         return S_OK;
     }
 
-    // SetValue for a pixel known to lie inside the image.
-    void SetValueInside(int x, int y, int value) const { StoreValueOf<kBitCount>(Line(y), x, value); }
-
     HRESULT GetColor(COLORREF* clr, int x, int y) const {
         if (clr == nullptr || !Inside(x, y))
             return GetColorTheLongWay(clr, x, y);
