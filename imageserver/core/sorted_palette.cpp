@@ -37,6 +37,8 @@ CSortedPalette::CSortedPalette(const PALETTEENTRY* entries, std::uint32_t count)
 namespace {
 
 using Lanes = std::int32_t __attribute__((vector_size(32)));
+using Half = std::int32_t __attribute__((vector_size(16)));
+using Pair = std::int32_t __attribute__((vector_size(8)));
 constexpr std::uint32_t kLanes = CSortedPalette::kLanes;
 
 inline std::uint32_t NearestIn(const CSortedPalette::Columns& c, COLORREF clr) {
@@ -53,9 +55,16 @@ inline std::uint32_t NearestIn(const CSortedPalette::Columns& c, COLORREF clr) {
         std::memcpy(&cn, c.number + chunk * kLanes, sizeof(Lanes));
         const Lanes dr = cr - r, dg = cg - g, db = cb - b;
         const Lanes key = (dr * dr + dg * dg + db * db) << 8 | cn;
-        std::int32_t keys[kLanes];
-        std::memcpy(keys, &key, sizeof(keys));
-        best = std::min(best, *std::min_element(keys, keys + kLanes));
+        // The smallest of the eight by halves: four, two, one.
+        Half low, high;
+        std::memcpy(&low, &key, sizeof(Half));
+        std::memcpy(&high, reinterpret_cast<const char*>(&key) + sizeof(Half), sizeof(Half));
+        const Half four = low < high ? low : high;
+        Pair first, second;
+        std::memcpy(&first, &four, sizeof(Pair));
+        std::memcpy(&second, reinterpret_cast<const char*>(&four) + sizeof(Pair), sizeof(Pair));
+        const Pair two = first < second ? first : second;
+        best = std::min({best, two[0], two[1]});
     };
     const auto beyond = [&](int greenGap) { return greenGap > 0 && (greenGap * greenGap) > (best >> 8); };
     const std::uint32_t start = c.chunkOfGreen[green];
