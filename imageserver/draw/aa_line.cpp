@@ -9,17 +9,6 @@ namespace aa_line {
 
 namespace {
 constexpr double kFlatNormal = 4.440892098500626e-16;  // 2^-51
-
-// The profile of the width the last line of this thread had: a picture's lines mostly share one.
-const SCoverageProfile& ProfileFor(double w) {
-    thread_local double lastWidth = 0.0;
-    thread_local SCoverageProfile last = SCoverageProfile::ForWidth(0.0);
-    if (w != lastWidth) {
-        last = SCoverageProfile::ForWidth(w);
-        lastWidth = w;
-    }
-    return last;
-}
 }  // namespace
 
 bool SScanPlan::Make(int width, int height, double x1, double y1, double x2, double y2, double w,
@@ -27,7 +16,7 @@ bool SScanPlan::Make(int width, int height, double x1, double y1, double x2, dou
     if (width <= 0 || height <= 0)
         return false;
     SScanPlan& p = *plan;
-    p.profile = ProfileFor(w);
+    p.profile = SCoverageProfile::ForWidth(w);
     p.o = p.profile.halfWidth;
 
     // Work with x as the major axis; a steep line is drawn in the swapped space.
