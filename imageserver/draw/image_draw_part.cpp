@@ -9,6 +9,7 @@
 
 #include "imageserver/core/orv_object.h"
 #include "imageserver/draw/object_lines.h"
+#include "imageserver/shared/value_colors.h"
 
 namespace {
 
@@ -98,10 +99,11 @@ HRESULT CImageDrawPart::Reserved3(int a) {
 }
 
 HRESULT CImageDrawPart::DrawLine(int x1, int y1, int x2, int y2, int width, COLORREF clr) {
-    // The conversion cannot fail on a held image; on an empty one DrawLineValue answers.
-    int value = 0;
-    Dib().Values()->ValueOnColor(&value, clr);
-    return Dib().Draw()->DrawLineValue(x1, y1, x2, y2, width, value);
+    // The colour's value as ValueOnColor gives it, and this part's own DrawLineValue, both without
+    // a call through the interfaces: a picture draws many short lines.
+    CDibState& state = Dib().State();
+    const int value = state.IsEmpty() ? 0 : ColorToValue(state, clr);
+    return CImageDrawPart::DrawLineValue(x1, y1, x2, y2, width, value);
 }
 
 HRESULT CImageDrawPart::DrawLineValue(int x1, int y1, int x2, int y2, int width, int value) {
