@@ -79,7 +79,7 @@ TEST_F(DocumentFilesTest, ADroppedDocumentIsOpenedAndBuilt) {
     EXPECT_FALSE(other.isAccepted());
 }
 
-TEST_F(DocumentFilesTest, SaveAsDialogNamesTheFileWithItsExtensionBeforeAskingToReplaceIt) {
+TEST_F(DocumentFilesTest, SaveAsAddsExtensionBeforeAskingToReplace) {
     // The dialog asks about replacing the file its selection names: a bare name typed must already
     // carry the extension there, or an existing fern.tdl would be overwritten without a question.
     const QString dir = QString::fromStdString(testenv::MakeTempDir("replace"));

@@ -219,7 +219,7 @@ TEST_F(MenuTest, EveryTextOfTheStringTableHasItsRussianForm) {
     }
 }
 
-TEST_F(MenuTest, StripsWithoutAlphaAreKeyedOnButtonFaceAndOddSizesRefused) {
+TEST_F(MenuTest, OpaqueStripsKeyedOnButtonFaceOddSizesRefused) {
     FrameUnderTest f;
     const QString dir = QString::fromStdString(testenv::MakeTempDir("strips"));
     QImage keyed(32, 15, QImage::Format_RGB32);

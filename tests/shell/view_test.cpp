@@ -99,7 +99,7 @@ TEST_F(ViewTest, ASmallerWindowScrollsWithoutMargins) {
     EXPECT_EQ(Mismatches(view, f->doc.m_pImage, QPoint(-100, -110), QRect(100, 110, 200, 150)), 0);
 }
 
-TEST_F(ViewTest, WithoutAnImageServerTheWindowShowsTheMessageAndAnEmptyView) {
+TEST_F(ViewTest, NoImageServerShowsTheMessageAndAnEmptyView) {
     FrameUnderTest f;
     f.doc.SetImageFactory([](IImage** image) {
         *image = nullptr;

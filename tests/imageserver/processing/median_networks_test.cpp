@@ -36,7 +36,7 @@ auto Outputs(const std::array<std::uint8_t, N>& a, const std::array<std::uint8_t
 }
 
 // Every window of five sorted columns of zeros and ones (ones at the bottom of each column).
-TEST(MedianNetworks, StagesGiveTheMedianOfEveryWindowOfSortedColumns) {
+TEST(MedianNetworks, StagesGiveEveryWindowsMedianOfSortedColumns) {
     std::array<int, 5> ones{};
     for (int window = 0; window < 6 * 6 * 6 * 6 * 6; ++window) {
         std::array<std::array<std::uint8_t, 5>, 5> columns;

@@ -34,7 +34,7 @@ class CTestApp : public CTendrilApp {
 
 }  // namespace
 
-TEST(TendrilAppTest, OpensAndBuildsTheDocumentOfTheCommandLineInTheRequestedLanguage) {
+TEST(TendrilAppTest, BuildsTheCommandLinesDocumentInItsLanguage) {
     ASSERT_TRUE(RegisterImageServerOnce());
     std::string plant = TENDRIL_SOURCE_DIR "/examples/plant-a.tdl";
     std::vector<char*> argv = {const_cast<char*>("tendril"), const_cast<char*>("/rus"), plant.data(),
