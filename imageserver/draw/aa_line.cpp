@@ -37,16 +37,30 @@ bool SScanPlan::Make(int width, int height, double x1, double y1, double x2, dou
     const double cross = dx * y1 - dy * x1;
     double nx = cross >= 0 ? -dy : dy;
     double ny = cross >= 0 ? dx : -dx;
-    const double length = std::hypot(nx, ny);
-    p.nx = nx / length;
-    p.ny = ny / length;
+    // A line along the major axis (as most of a turtle's lines are) has the normal (nx, +-1)
+    // exactly, nx a zero: hypot(0, y) is |y| and hypot(1, 0) is 1, and a division by +-1 is the
+    // product with it. Its plan is the same without the roots and the divisions.
+    const bool level = dy == 0.0 && dx != 0.0 && std::isfinite(dx);
+    if (level) {
+        p.nx = nx;
+        p.ny = ny < 0 ? -1.0 : 1.0;
+    } else {
+        const double length = std::hypot(nx, ny);
+        p.nx = nx / length;
+        p.ny = ny / length;
+    }
     p.c = p.nx * x1 + p.ny * y1;
     // Only coinciding end points leave no usable slope (|ny| >= 1/sqrt 2 otherwise).
     if (!(std::fabs(p.ny) > kFlatNormal))
         return false;
-    p.m = -p.nx / p.ny;
     const double s = p.ny < 0 ? -1.0 : 1.0;
-    p.b = s * p.c * std::hypot(1.0, p.m);
+    if (level) {
+        p.m = -p.nx * p.ny;
+        p.b = s * p.c;
+    } else {
+        p.m = -p.nx / p.ny;
+        p.b = s * p.c * std::hypot(1.0, p.m);
+    }
 
     const std::int64_t first = FloorToInt(x1);
     const std::int64_t end = w > 2.5 ? FloorToInt(x2) + 2 : FloorToInt(x2) - p.o + 2;

@@ -23,7 +23,8 @@ struct SLine {
 };
 
 // Lines from anywhere around the image to anywhere, crossing it or not, with the pens and widths
-// that take each branch of the walks (one pixel, square pens, narrow and wide antialiasing).
+// that take each branch of the walks (one pixel, square pens, narrow and wide antialiasing), level
+// and plumb ones among them.
 std::vector<SLine> RandomLines(unsigned seed, int count) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> x(-15, kWidth + 15), y(-15, kHeight + 15), kind(0, 8);
@@ -45,6 +46,10 @@ std::vector<SLine> RandomLines(unsigned seed, int count) {
         }
         if (k % 25 == 0)
             l.x2 = l.x1, l.y2 = l.y1;  // coinciding end points
+        else if (k % 5 == 1)
+            l.y2 = l.y1;  // level
+        else if (k % 5 == 2)
+            l.x2 = l.x1;  // plumb
         lines.push_back(l);
     }
     return lines;
