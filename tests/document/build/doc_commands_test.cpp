@@ -181,7 +181,7 @@ TEST_F(DocCommandsTest, AnyPropertyChangeModifiesRemakesAndRebuilds) {
         doc.SetModifiedFlag(false);
         CPictureSettings expected = doc;
         change(expected);
-        frame.sheet = [&](CPictureSettings& values) {
+        frame.sheet = [&change = change](CPictureSettings& values) {
             change(values);
             return true;
         };
