@@ -24,18 +24,6 @@ void CDibState::Release(BITMAPINFO** info, BYTE** bits) {
     m_pBits = nullptr;
 }
 
-int CDibState::Depth() const {
-    if (BitCount() == 16)
-        return Header().biCompression == BI_BITFIELDS ? 16 : 15;
-    return BitCount();
-}
-
-BYTE* CDibState::Rows() const {
-    if (m_pBits != nullptr)
-        return m_pBits;
-    return reinterpret_cast<BYTE*>(m_pInfo) + sizeof(BITMAPINFOHEADER) + DibTableBytes(Header());
-}
-
 bool CDibState::MakePaletteFromTable() {
     m_pPalette = CImagePalette::FromColorTable(Header(), ColorTable());
     return m_pPalette != nullptr;

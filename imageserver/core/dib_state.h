@@ -45,7 +45,11 @@ class CDibState {
     int Height() const { return Header().biHeight; }
     int BitCount() const { return Header().biBitCount; }
     // The client-visible depth: 15 for 16 bits without bit fields, 16 with them, else the bit count.
-    int Depth() const;
+    int Depth() const {
+        if (BitCount() == 16)
+            return Header().biCompression == BI_BITFIELDS ? 16 : 15;
+        return BitCount();
+    }
     bool IsPaletteDepth() const { return BitCount() <= 8; }
 
     // Bytes per stored row.
@@ -55,7 +59,11 @@ class CDibState {
     RGBQUAD* ColorTable() const { return m_pInfo->bmiColors; }
 
     // Start of the stored rows (the bottom line first).
-    BYTE* Rows() const;
+    BYTE* Rows() const {
+        if (m_pBits != nullptr)
+            return m_pBits;
+        return reinterpret_cast<BYTE*>(m_pInfo) + sizeof(BITMAPINFOHEADER) + DibTableBytes(Header());
+    }
     // Picture line y, with y = 0 the top line: Rows() + Stride() x (Height() - 1 - y). y must lie in
     // 0 .. Height() - 1.
     BYTE* Line(int y) const { return Rows() + static_cast<std::size_t>(Stride()) * (Height() - 1 - y); }
