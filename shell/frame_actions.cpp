@@ -10,14 +10,14 @@
 
 namespace {
 
-struct CommandSpec {
+struct CommandRow {
     UINT id;
     // The menu text; for commands without a menu entry the name the action goes by.
     const char* text;
     bool checkable;
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandRow kCommands[] = {
     {ID_FILE_NEW, QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"), false},
     {ID_FILE_OPEN, QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O"), false},
     {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S"), false},
@@ -71,17 +71,17 @@ std::span<const Accelerator> MainAccelerators() {
 }
 
 CFrameActions::CFrameActions(QWidget* window, CommandHandler onCommand) {
-    for (const CommandSpec& spec : kCommands) {
+    for (const CommandRow& row : kCommands) {
         auto* action = new QAction(window);
-        action->setData(spec.id);
-        action->setText(spec.text ? QCoreApplication::translate("Menu", spec.text) : CommandTooltip(spec.id));
-        action->setStatusTip(CommandPrompt(spec.id));
-        action->setToolTip(CommandTooltip(spec.id));
-        action->setIconText(CommandTooltip(spec.id));
-        action->setCheckable(spec.checkable);
-        QObject::connect(action, &QAction::triggered, window, [onCommand, id = spec.id] { onCommand(id); });
+        action->setData(row.id);
+        action->setText(row.text ? QCoreApplication::translate("Menu", row.text) : CommandTooltip(row.id));
+        action->setStatusTip(CommandPrompt(row.id));
+        action->setToolTip(CommandTooltip(row.id));
+        action->setIconText(CommandTooltip(row.id));
+        action->setCheckable(row.checkable);
+        QObject::connect(action, &QAction::triggered, window, [onCommand, id = row.id] { onCommand(id); });
         window->addAction(action);
-        m_actions.emplace(spec.id, action);
+        m_actions.emplace(row.id, action);
     }
 }
 

@@ -16,12 +16,12 @@ constexpr UINT kSeparator = 0;
 // Where the recent-file list goes.
 constexpr UINT kRecentFiles = ID_FILE_MRU_FILE1;
 
-struct MenuSpec {
+struct MenuEntry {
     const char* title;
     std::initializer_list<UINT> entries;
 };
 
-const MenuSpec kMenus[] = {
+const MenuEntry kMenus[] = {
     {QT_TRANSLATE_NOOP("Menu", "&File"),
      {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, kSeparator, kRecentFiles, kSeparator,
       ID_APP_EXIT}},
@@ -34,10 +34,10 @@ const MenuSpec kMenus[] = {
 }  // namespace
 
 void BuildMainMenu(QMenuBar& bar, const CFrameActions& actions, CRecentFileList& recentFiles) {
-    for (const MenuSpec& spec : kMenus) {
-        QMenu* menu = bar.addMenu(QCoreApplication::translate("Menu", spec.title));
+    for (const MenuEntry& menuEntry : kMenus) {
+        QMenu* menu = bar.addMenu(QCoreApplication::translate("Menu", menuEntry.title));
         bool recentFilesNext = false;
-        for (const UINT id : spec.entries) {
+        for (const UINT id : menuEntry.entries) {
             if (id == kSeparator) {
                 QAction* separator = menu->addSeparator();
                 // The list goes before the separator that follows its place.

@@ -23,6 +23,7 @@
 #include "document/tendril_doc.h"
 #include "framework/progress_display.h"
 #include "platform/com.h"
+#include "platform/com_scope.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -181,12 +182,11 @@ int main(int argc, char** argv) {
     if (!server.Registered())
         return 2;
     QCoreApplication app(argc, argv);
-    CoInitialize(nullptr);
+    const CComScope com;
     RegisterEnglishDocStrings();
     SetMessageBoxFunction([](const char*, UINT, UINT) { return IDOK; });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    CoUninitialize();
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "document/new_document_values.h"
 #include "document/tendril_doc.h"
 #include "platform/com.h"
+#include "platform/com_scope.h"
 #include "platform/message_box.h"
 #include "shell/main_frame.h"
 #include "shell/recent_file_list.h"
@@ -128,12 +129,11 @@ int main(int argc, char** argv) {
         return 2;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    CoInitialize(nullptr);
+    const CComScope com;
     InstallStringTable();
     SetMessageBoxFunction([](const char*, UINT, UINT) { return IDOK; });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    CoUninitialize();
     return 0;
 }
