@@ -7,10 +7,11 @@
 
 #include "document/picture_palette.h"
 #include "document/png_scanlines.h"
+#include "document/png_strips.h"
 
 namespace {
 
-// The fastest of libdeflate's levels: on drawn pictures the higher ones save a few percent at twice
+// The fastest of libdeflate's levels: on palette pictures the higher ones save a few percent at twice
 // the time, and the files stay smaller than zlib's at its default level.
 constexpr int kCompressionLevel = 1;
 
@@ -46,20 +47,27 @@ struct CFreeCompressor {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 
-// The scanlines as one zlib stream, in a block left uninitialised beyond what the compressor wrote;
-// nothing when the compressor cannot be made.
-std::optional<SScanlines> Compressed(const SScanlines& scanlines) {
+// The scanlines of a palette picture as one zlib stream; nothing when the compressor cannot be made.
+// Their "up" differences are mostly zeros, which this compressor packs tighter than the striped one.
+std::optional<std::string> PaletteCompressed(const SScanlines& scanlines) {
     const std::unique_ptr<libdeflate_compressor, CFreeCompressor> compressor(
         libdeflate_alloc_compressor(kCompressionLevel));
     if (!compressor)
         return {};
     const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), scanlines.size);
-    SScanlines out{std::make_unique_for_overwrite<BYTE[]>(bound), 0};
-    out.size = libdeflate_zlib_compress(compressor.get(), scanlines.bytes.get(), scanlines.size,
-                                        out.bytes.get(), bound);
-    if (out.size == 0)
+    const auto out = std::make_unique_for_overwrite<BYTE[]>(bound);
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor.get(), scanlines.bytes.get(), scanlines.size, out.get(), bound);
+    if (size == 0)
         return {};
-    return out;
+    return std::string(reinterpret_cast<const char*>(out.get()), size);
+}
+
+std::optional<std::string> RedGreenBlueCompressed(const SPictureRows& picture) {
+    return StripedZlibStream(static_cast<std::size_t>(picture.width) * 3 + 1, picture.height,
+                             [&picture](int first, int count, BYTE* out) {
+                                 WriteRedGreenBlueScanlines(picture, first, count, out);
+                             });
 }
 
 }  // namespace
@@ -70,19 +78,20 @@ std::optional<std::string> EncodePngFile(const BITMAPINFO* packed) {
         return {};
     std::optional<CColourIndexTable> indexed = PictureColours(*picture);
     const int bitDepth = indexed ? IndexBitDepth(*indexed) : 8;
-    const std::optional<SScanlines> data =
-        Compressed(indexed ? IndexScanlines(*picture, *indexed, bitDepth) : RedGreenBlueScanlines(*picture));
+    const std::optional<std::string> data = indexed
+                                                ? PaletteCompressed(IndexScanlines(*picture, *indexed, bitDepth))
+                                                : RedGreenBlueCompressed(*picture);
     if (!data)
         return {};
 
     std::string out("\x89PNG\r\n\x1a\n", 8);
-    out.reserve(data->size + 3 * CColourIndexTable::kMostColours + 64);
+    out.reserve(data->size() + 3 * CColourIndexTable::kMostColours + 64);
     const std::string header = HeaderChunkData(picture->width, picture->height, static_cast<BYTE>(bitDepth),
                                                indexed ? kColourTypePalette : kColourTypeRgb);
     AppendChunk(out, "IHDR", header.data(), header.size());
     if (indexed)
         AppendChunk(out, "PLTE", indexed->Colours().data(), indexed->Colours().size() * 3);
-    AppendChunk(out, "IDAT", data->bytes.get(), data->size);
+    AppendChunk(out, "IDAT", data->data(), data->size());
     AppendChunk(out, "IEND", nullptr, 0);
     return out;
 }

@@ -15,10 +15,8 @@ SScanlines NewScanlines(std::size_t rowBytes, int height) {
 
 }  // namespace
 
-SScanlines RedGreenBlueScanlines(const SPictureRows& picture) {
-    SScanlines out = NewScanlines(static_cast<std::size_t>(picture.width) * 3, picture.height);
-    BYTE* line = out.bytes.get();
-    for (int y = 0; y < picture.height; ++y) {
+void WriteRedGreenBlueScanlines(const SPictureRows& picture, int first, int count, BYTE* line) {
+    for (int y = first; y < first + count; ++y) {
         *line++ = kFilterNone;
         const BYTE* pixel = picture.Row(y);
         for (int x = 0; x < picture.width; ++x, pixel += picture.bytesPerPixel, line += 3) {
@@ -27,7 +25,6 @@ SScanlines RedGreenBlueScanlines(const SPictureRows& picture) {
             line[2] = pixel[0];
         }
     }
-    return out;
 }
 
 int IndexBitDepth(const CColourIndexTable& colours) {

@@ -13,9 +13,10 @@ struct SScanlines {
     std::size_t size = 0;
 };
 
-// 8-bit red, green, blue, unfiltered: the rows of a drawn picture repeat runs that the compressor
-// finds as they are, which the differences of the other filters hide.
-SScanlines RedGreenBlueScanlines(const SPictureRows& picture);
+// Rows first .. first + count - 1 as 8-bit red, green, blue, unfiltered, one after the other into out,
+// width * 3 + 1 bytes each: the rows of a drawn picture repeat runs that the compressor finds as they
+// are, which the differences of the other filters hide.
+void WriteRedGreenBlueScanlines(const SPictureRows& picture, int first, int count, BYTE* out);
 
 // The smallest bit depth (1, 2, 4 or 8) that holds every index of the table.
 int IndexBitDepth(const CColourIndexTable& colours);

@@ -2,7 +2,7 @@
 BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
-    zlib1g-dev libpng-dev libdeflate-dev
+    zlib1g-dev libpng-dev libdeflate-dev libisal-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 TEST_PACKAGES=(
