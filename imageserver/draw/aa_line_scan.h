@@ -6,22 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "imageserver/draw/aa_profile.h"
+#include "imageserver/draw/aa_scan_plan.h"
 #include "platform/types.h"
 
 namespace aa_line {
-
-// floor(v) for |v| < 2^31, exactly as the library's floor, without its call.
-inline int FloorSmall(double v) {
-    const int t = static_cast<int>(v);
-    return t - (static_cast<double>(t) > v ? 1 : 0);
-}
-
-// floor(v) for |v| < 2^62.
-inline std::int64_t FloorToInt(double v) {
-    const auto t = static_cast<std::int64_t>(v);
-    return t - (static_cast<double>(t) > v ? 1 : 0);
-}
 
 inline int BlendChannel(int old, int target, double k) {
     return (old + FloorSmall((target - old) * k)) & 0xFF;
@@ -49,23 +37,6 @@ inline void BlendInside(Target& target, int x, int y, const Blend& blend, double
     target.GetColor(&old, x, y);
     target.SetColor(x, y, blend(old, k));
 }
-
-// What the scan needs of a line: computed once per call (aa_line.cpp).
-struct SScanPlan {
-    bool steep;        // y is the major axis; the scan runs in the swapped space
-    double nx, ny, c;  // the line as N . X = c, N the unit normal
-    double m, b;       // the line's minor coordinate at major i: m i + b
-    SCoverageProfile profile;
-    std::int64_t o;            // scan half-width (profile.halfWidth)
-    std::int64_t iFrom, iTo;   // the columns scanned inside the image: iFrom .. iTo - 1
-    std::int64_t firstCentre;  // the centre of column iFrom
-    std::int64_t extentMinor;  // the image's extent across the columns
-
-    // The plan for the line from (x1, y1) to (x2, y2) of width w on an image of width x height;
-    // false when the scan touches no pixel.
-    static bool Make(int width, int height, double x1, double y1, double x2, double y2, double w,
-                     SScanPlan* plan);
-};
 
 // The columns of the plan; kSteep as plan.steep.
 template <bool kSteep, class Target, class Blend>

@@ -3,6 +3,7 @@
 #include "imageserver/draw/aa_blend_wide.h"
 #include "imageserver/draw/aa_line_scan.h"
 #include "imageserver/draw/plain_line_walks.h"
+#include "imageserver/draw/stored_rgb_pixels.h"
 #include "imageserver/shared/depth_pixels.h"
 
 namespace {
@@ -14,11 +15,33 @@ bool HasAvx2() {
 
 const bool kHasAvx2 = HasAvx2();
 
-// The scan compiled for AVX2 as a whole, with the vector blend.
+// The end points and width of an antialiased line.
+struct SLineAA {
+    double x1, y1, x2, y2, w;
+};
+
+// Plans the line and scans it in one function, so that the plan stays in registers.
+template <class Pixels, class Blend>
+inline void PlanAndScan(const Pixels& pixels, int width, int height, const SLineAA& line, const Blend& blend) {
+    aa_line::SScanPlan plan;
+    if (aa_line::SScanPlan::Make(width, height, line.x1, line.y1, line.x2, line.y2, line.w, &plan))
+        ScanAntialiasedLine(pixels, plan, blend);
+}
+
+// The plan and the scan compiled for AVX2 as a whole, with the vector blend.
 template <class Pixels>
-__attribute__((target("avx2"), flatten)) void ScanWide(const Pixels& pixels, const aa_line::SScanPlan& plan,
-                                                       COLORREF clr) {
-    ScanAntialiasedLine(pixels, plan, aa_line::SWideBlend::For(clr));
+__attribute__((target("avx2"), flatten)) void PlanAndScanWide(const Pixels& pixels, int width, int height,
+                                                              const SLineAA& line, COLORREF clr) {
+    PlanAndScan(pixels, width, height, line, aa_line::SWideBlend::For(clr));
+}
+
+// The line on pixels, with the blend for this processor.
+template <class Pixels>
+void DrawLineOn(const Pixels& pixels, int width, int height, const SLineAA& line, COLORREF clr) {
+    if (kHasAvx2)
+        PlanAndScanWide(pixels, width, height, line, clr);
+    else
+        PlanAndScan(pixels, width, height, line, aa_line::SPlainBlend{clr});
 }
 
 }  // namespace
@@ -35,13 +58,12 @@ void DrawValueLine(IImageValues& values, CDibState& state, int x1, int y1, int x
 
 void DrawColorLineAA(IImageValues& values, CDibState& state, double x1, double y1, double x2, double y2,
                      double w, COLORREF clr) {
-    aa_line::SScanPlan plan;
-    if (!aa_line::SScanPlan::Make(state.Width(), state.Height(), x1, y1, x2, y2, w, &plan))
+    const SLineAA line{x1, y1, x2, y2, w};
+    const int width = state.Width(), height = state.Height();
+    // The common depth takes its bytes as they are stored, without a check per pixel.
+    if (state.Depth() == 24) {
+        DrawLineOn(CStoredRgbPixels(state), width, height, line, CStoredRgbPixels::StoredOrder(clr));
         return;
-    WithDepthPixels(values, state, [&](const auto& pixels) {
-        if (kHasAvx2)
-            ScanWide(pixels, plan, clr);
-        else
-            ScanAntialiasedLine(pixels, plan, aa_line::SPlainBlend{clr});
-    });
+    }
+    WithDepthPixels(values, state, [&](const auto& pixels) { DrawLineOn(pixels, width, height, line, clr); });
 }
