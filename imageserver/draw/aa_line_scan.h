@@ -63,12 +63,16 @@ inline void ScanColumns(const Target& target, const SScanPlan& plan, const Blend
             for (std::int64_t j = nFrom; j <= nTo; ++j) px.Prefetch(i, j);
         }
     };
-    // The first columns are asked for all at once, every later one a few columns ahead.
+    // The first columns are asked for all at once, every later one a few columns ahead. A line of
+    // a column or two is read at once anyway: asking costs it more than it saves.
     constexpr std::int64_t kAhead = 8;
+    constexpr std::int64_t kFewestFetched = 3;
     std::int64_t centre = p.firstCentre;
-    fetchColumn(p.iFrom, centre);
-    for (std::int64_t i = p.iFrom + 1; i < std::min(p.iFrom + kAhead, p.iTo); ++i)
-        fetchColumn(i, centreAt(i));
+    if (p.iTo - p.iFrom >= kFewestFetched) {
+        fetchColumn(p.iFrom, centre);
+        for (std::int64_t i = p.iFrom + 1; i < std::min(p.iFrom + kAhead, p.iTo); ++i)
+            fetchColumn(i, centreAt(i));
+    }
     for (std::int64_t i = p.iFrom; i < p.iTo; ++i) {
         const std::int64_t jFrom = windowFrom(centre), jTo = windowTo(centre);
         if (i + kAhead < p.iTo)
