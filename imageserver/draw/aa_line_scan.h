@@ -38,6 +38,40 @@ inline void BlendInside(Target& target, int x, int y, const Blend& blend, double
     target.SetColor(x, y, blend(old, k));
 }
 
+// The window of a narrow level line (plan.level, 2 o + 1 at most kLevelWindow pixels), the same
+// in every column: nx and m are zeros, so each column's centre is floor(b), which is floor(y1), and
+// its distances differ at most in the sign of a zero, which the coverage drops with it.
+constexpr std::int64_t kLevelWindow = 8;
+struct SLevelWindow {
+    std::int64_t jFrom;      // the window's first pixel
+    std::int64_t jLo, jHi;   // the pixels to visit (none when jLo > jHi)
+    double k[kLevelWindow];  // the coverage of pixel jFrom + n
+};
+
+// The level window jFrom .. jTo with its coverages. Where an uncovered pixel is kept as it is
+// (kKeepsUncovered), only the span from the first covered pixel to the last is visited: an
+// uncovered one inside it would be written back unchanged.
+template <bool kKeepsUncovered>
+inline SLevelWindow LevelWindow(const SScanPlan& p, std::int64_t jFrom, std::int64_t jTo) {
+    SLevelWindow w{jFrom, jFrom, jTo, {}};
+    const double di = static_cast<double>(p.iFrom) * p.nx;
+    std::int64_t jLo = jTo + 1, jHi = jTo;
+    double jd = static_cast<double>(jFrom);
+    for (std::int64_t j = jFrom; j <= jTo; ++j, jd += 1.0) {
+        const double k = p.profile.Coverage(di + jd * p.ny - p.c);
+        w.k[j - jFrom] = k;
+        if (k != 0.0) {
+            jLo = std::min(jLo, j);
+            jHi = j;
+        }
+    }
+    if constexpr (kKeepsUncovered) {
+        w.jLo = jLo;
+        w.jHi = jHi;
+    }
+    return w;
+}
+
 // The columns of the plan; kSteep as plan.steep.
 template <bool kSteep, class Target, class Blend>
 inline void ScanColumns(const Target& target, const SScanPlan& plan, const Blend& blend) {
@@ -73,6 +107,23 @@ inline void ScanColumns(const Target& target, const SScanPlan& plan, const Blend
         for (std::int64_t i = p.iFrom + 1; i < std::min(p.iFrom + kAhead, p.iTo); ++i)
             fetchColumn(i, centreAt(i));
     }
+    // The pixel at major i, minor j.
+    const auto blendAt = [&](std::int64_t i, std::int64_t j, double k) {
+        if constexpr (kSteep)
+            BlendInside(px, static_cast<int>(j), static_cast<int>(i), blend, k);
+        else
+            BlendInside(px, static_cast<int>(i), static_cast<int>(j), blend, k);
+    };
+    if (p.level && 2 * p.o + 1 <= kLevelWindow) {
+        const SLevelWindow w =
+            LevelWindow<Target::kUncoveredKeepsPixel>(p, windowFrom(centre), windowTo(centre));
+        for (std::int64_t i = p.iFrom; i < p.iTo; ++i) {
+            if (i + kAhead < p.iTo)
+                fetchColumn(i + kAhead, centre);
+            for (std::int64_t j = w.jLo; j <= w.jHi; ++j) blendAt(i, j, w.k[j - w.jFrom]);
+        }
+        return;
+    }
     for (std::int64_t i = p.iFrom; i < p.iTo; ++i) {
         const std::int64_t jFrom = windowFrom(centre), jTo = windowTo(centre);
         if (i + kAhead < p.iTo)
@@ -88,10 +139,7 @@ inline void ScanColumns(const Target& target, const SScanPlan& plan, const Blend
                 if (k == 0.0)
                     continue;
             }
-            if constexpr (kSteep)
-                BlendInside(px, static_cast<int>(j), static_cast<int>(i), blend, k);
-            else
-                BlendInside(px, static_cast<int>(i), static_cast<int>(j), blend, k);
+            blendAt(i, j, k);
         }
         centre = centreAt(i + 1);
     }

@@ -29,6 +29,7 @@ constexpr double kFlatNormal = 4.440892098500626e-16;  // 2^-51
 // What the scan needs of a line: computed once per call.
 struct SScanPlan {
     bool steep;        // y is the major axis; the scan runs in the swapped space
+    bool level;        // the line runs along its major axis: nx and m are zeros
     double nx, ny, c;  // the line as N . X = c, N the unit normal
     double m, b;       // the line's minor coordinate at major i: m i + b
     SCoverageProfile profile;
@@ -73,6 +74,7 @@ inline bool SScanPlan::Make(int width, int height, double x1, double y1, double 
     // exactly, nx a zero: hypot(0, y) is |y| and hypot(1, 0) is 1, and a division by +-1 is the
     // product with it. Its plan is the same without the roots and the divisions.
     const bool level = dy == 0.0 && dx != 0.0 && std::isfinite(dx);
+    p.level = level;
     if (level) {
         p.nx = nx;
         p.ny = ny < 0 ? -1.0 : 1.0;

@@ -22,7 +22,8 @@ struct SLineAA {
 
 // Plans the line and scans it in one function, so that the plan stays in registers.
 template <class Pixels, class Blend>
-inline void PlanAndScan(const Pixels& pixels, int width, int height, const SLineAA& line, const Blend& blend) {
+inline void PlanAndScan(const Pixels& pixels, int width, int height, const SLineAA& line,
+                        const Blend& blend) {
     aa_line::SScanPlan plan;
     if (aa_line::SScanPlan::Make(width, height, line.x1, line.y1, line.x2, line.y2, line.w, &plan))
         ScanAntialiasedLine(pixels, plan, blend);

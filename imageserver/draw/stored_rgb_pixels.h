@@ -20,7 +20,8 @@ class CStoredRgbPixels {
     // state must hold a 24-bit image.
     explicit CStoredRgbPixels(const CDibState& state)
         : m_stride(state.Stride()),
-          m_topLine(state.Rows() + m_stride * static_cast<std::size_t>(state.Height() > 0 ? state.Height() - 1 : 0)) {}
+          m_topLine(state.Rows() +
+                    m_stride * static_cast<std::size_t>(state.Height() > 0 ? state.Height() - 1 : 0)) {}
 
     // clr with its channels in the order of the stored bytes.
     static COLORREF StoredOrder(COLORREF clr) { return static_cast<COLORREF>(ColorToValueOf<24>(clr)); }
