@@ -1,9 +1,9 @@
 // tendril-render: a document file in, a picture or a scene out, through the program's own build.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -64,11 +64,16 @@ int RenderSvg(const CPictureSettings& settings, const std::string& path) {
 }
 
 // The program refuses to open what it cannot read; a file that opens but holds no settings still loads.
+// Opened and closed as a plain descriptor: a file stream would set up the locale for nothing else.
 bool IsReadableFile(const std::string& path) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(path, ignored))
         return false;
-    return std::ifstream(path).is_open();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
 }
 
 int Render(const RenderOptions& options) {
