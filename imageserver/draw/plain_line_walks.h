@@ -153,16 +153,24 @@ void WalkSquarePenLine(const Target& target, int x1, int y1, int x2, int y2, int
     const int width = target.Width(), height = target.Height();
     if (width <= 0 || height <= 0 || penWidth < 2)
         return;
+    // The square at (a, b) spans a - f .. a + g in both axes.
+    const std::int64_t w = penWidth;
+    const std::int64_t f = (w - 1) / 2;
+    const std::int64_t g = w - 1 - f;
+    // A level or plumb line (or a point) covers the rectangle of its squares with one value: it is
+    // filled row by row, clipped to the image.
+    if (x1 == x2 || y1 == y2) {
+        const plain_lines::TSpanWriter<Target> rows(target, false, height, width, value);
+        rows.Fill(std::max<std::int64_t>(std::min(y1, y2) - f, 0),
+                  std::min<std::int64_t>(std::max(y1, y2) + g, height - 1),
+                  std::int64_t{std::min(x1, x2)} - f, std::int64_t{std::max(x1, x2)} + g);
+        return;
+    }
     const CLineWalk walk(x1, y1, x2, y2);
     const bool xMajor = walk.IsXMajor();
     const std::int64_t A = xMajor ? width : height;
     const std::int64_t B = xMajor ? height : width;
     const plain_lines::TSpanWriter<Target> out(target, xMajor, A, B, value);
-
-    // The square at (a, b) spans a - f .. a + g in both axes.
-    const std::int64_t w = penWidth;
-    const std::int64_t f = (w - 1) / 2;
-    const std::int64_t g = w - 1 - f;
     const std::int64_t a1 = walk.StartMajor(), b1 = walk.StartMinor();
     out.Fill(a1 - f, a1 + g, b1 - f, b1 + g);
     const std::int64_t da = walk.MajorLength();

@@ -167,6 +167,14 @@ TEST(PlainLines, ExtremeEndPointsCostOnlyTheirInsidePart) {
     Draw(wide, INT32_MIN, INT32_MIN / 2, INT32_MAX, INT32_MAX / 2, INT32_MAX);
     EXPECT_EQ(wide.Changed(), Rect(0, 0, 49, 39));
     EXPECT_LE(wide.Writes(), 50L * 40 * 4);
+    // Square pens along either axis: one write per pixel of the clipped rectangle.
+    CValueGrid levelPen(50, 40), plumbPen(50, 40);
+    Draw(levelPen, INT32_MAX, 7, INT32_MIN, 7, 4);
+    EXPECT_EQ(levelPen.Changed(), Rect(0, 6, 49, 9));
+    EXPECT_EQ(levelPen.Writes(), 50L * 4);
+    Draw(plumbPen, 3, INT32_MIN, 3, INT32_MAX, 3);
+    EXPECT_EQ(plumbPen.Changed(), Rect(2, 0, 4, 39));
+    EXPECT_EQ(plumbPen.Writes(), 3L * 40);
 
     // Random end points and pens anywhere in the 32-bit range: each line stays within the image and
     // costs at most a few passes over it.
