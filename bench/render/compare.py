@@ -36,7 +36,9 @@ def ours(build):
 def our_files(build, folder):
     """Our two PNGs, rendered through a server registered into a private store."""
     env = dict(os.environ, XDG_DATA_HOME=os.path.join(folder, "store"))
-    subprocess.run([os.path.join(build, "bin", "regsvr"), os.path.join(build, "lib", "liborvimage.so")],
+    # --user: run as root, regsvr would otherwise write the machine-wide registry.
+    subprocess.run([os.path.join(build, "bin", "regsvr"), "--user",
+                    os.path.join(build, "lib", "liborvimage.so")],
                    check=True, capture_output=True, env=env)
     files = {}
     for aa in (0, 1):
