@@ -56,20 +56,41 @@ namespace orv {
 
 namespace {
 
-// 64 bytes of BlendBytes (a function of its own, so that the compiler knows the rows apart and can
-// use vector instructions).
-void BlendBlock(BYTE* __restrict d, const BYTE* __restrict s, unsigned l, unsigned m) {
+// 64 bytes of BlendBytes (the rows are known apart within them, so the compiler uses vector
+// instructions).
+[[gnu::always_inline]] inline void BlendBlock(BYTE* __restrict d, const BYTE* __restrict s, unsigned l,
+                                              unsigned m) {
     for (int k = 0; k < 64; ++k) d[k] = static_cast<BYTE>((s[k] * l + d[k] * m) >> 8);
+}
+
+[[gnu::always_inline]] inline void BlendBytesWith(BYTE* target, const BYTE* source, std::size_t count,
+                                                  unsigned l, unsigned m) {
+    std::size_t i = 0;
+    for (; i + 64 <= count; i += 64) BlendBlock(target + i, source + i, l, m);
+    for (; i < count; ++i) target[i] = static_cast<BYTE>((source[i] * l + target[i] * m) >> 8);
+}
+
+// The same compiled for AVX2: twice the bytes an instruction.
+__attribute__((target("avx2"))) void BlendBytesAvx2(BYTE* target, const BYTE* source, std::size_t count,
+                                                    unsigned l, unsigned m) {
+    BlendBytesWith(target, source, count, l, m);
+}
+
+bool HasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
 }
 
 }  // namespace
 
 void BlendBytes(BYTE* target, const BYTE* source, std::size_t count, double alpha) {
+    static const bool avx2 = HasAvx2();
     const unsigned l = static_cast<unsigned>(alpha * 256);
     const unsigned m = 256 - l;
-    std::size_t i = 0;
-    for (; i + 64 <= count; i += 64) BlendBlock(target + i, source + i, l, m);
-    for (; i < count; ++i) target[i] = static_cast<BYTE>((source[i] * l + target[i] * m) >> 8);
+    if (avx2)
+        BlendBytesAvx2(target, source, count, l, m);
+    else
+        BlendBytesWith(target, source, count, l, m);
 }
 
 }  // namespace orv

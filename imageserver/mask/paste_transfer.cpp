@@ -62,8 +62,13 @@ void MoveColours(COrvObject& target, const PasteRequest& r, const orv::PasteArea
     const COrvObject* srcDib = COrvObject::FromImage(srcImage);
     if (r.rule == PasteRule::Blend && srcDib != nullptr && srcDib->State().BitCount() == 24 &&
         target.State().BitCount() == 24) {
-        // Every channel mixes alike, so the stored bytes mix as they lie.
-        for (int k = 0; k < area.height; ++k) {
+        // Every channel mixes alike, so the stored bytes mix as they lie. The rows go from the bottom
+        // line up, the order they lie in memory, which the processor fetches ahead several times
+        // faster than the reverse; an image blended onto itself keeps the top-down order, as its
+        // rows may overlap.
+        const bool upwards = srcDib != &target;
+        for (int j = 0; j < area.height; ++j) {
+            const int k = upwards ? area.height - 1 - j : j;
             orv::BlendBytes(target.State().Line(area.dstY + k) + 3 * static_cast<std::size_t>(area.dstX),
                             srcDib->State().Line(area.srcY + k) + 3 * static_cast<std::size_t>(area.srcX),
                             3 * static_cast<std::size_t>(n), r.alpha);

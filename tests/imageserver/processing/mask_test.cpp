@@ -120,6 +120,42 @@ TEST(PasteBlend, AlphaArithmetic) {
     EXPECT_EQ(target.Mask()->PasteBlend(0, 0, TestImage().Image(), 0.5), IMG_E_NOIMAGE);
 }
 
+// Wide rows go through the vector path and its byte tail, the rows of a clipped area in any order:
+// every pixel inside the area mixes by the rule, every pixel outside stays.
+TEST(PasteBlend, WideClippedAreaMixesEveryPixelByTheRule) {
+    const auto colourAt = [](int x, int y, int seed) {
+        return RGB((x * 7 + y * 3 + seed) & 0xFF, (x * 5 + seed * 11) & 0xFF, (y * 9 + x + seed) & 0xFF);
+    };
+    const auto picture = [&](int width, int height, int seed) {
+        ColourLines lines(static_cast<std::size_t>(height),
+                          std::vector<COLORREF>(static_cast<std::size_t>(width)));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) lines[y][x] = colourAt(x, y, seed);
+        return lines;
+    };
+    const auto mix = [](COLORREF s, COLORREF d, unsigned l) {
+        const auto channel = [&](int shift) {
+            return ((((s >> shift) & 0xFF) * l + ((d >> shift) & 0xFF) * (256 - l)) >> 8) << shift;
+        };
+        return static_cast<COLORREF>(channel(0) | channel(8) | channel(16));
+    };
+    const TestImage src = TestImage::FromColours(24, picture(45, 9, 1));
+    for (const double alpha : {0.3, 1.0}) {
+        TestImage target = TestImage::FromColours(24, picture(50, 7, 2));
+        ASSERT_EQ(target.Mask()->PasteBlend(-3, 2, src.Image(), alpha), S_OK);
+        const ColourLines after = target.ReadColours();
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 50; ++x) {
+                const COLORREF before = colourAt(x, y, 2);
+                const bool inside = x < 42 && y >= 2;
+                EXPECT_EQ(after[y][x],
+                          inside ? mix(colourAt(x + 3, y - 2, 1), before, unsigned(alpha * 256)) : before)
+                    << alpha << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(PasteBlend, MaskedAndTransparent) {
     const COLORREF s = RGB(200, 100, 0), d = RGB(50, 60, 255);
     const TestImage src = TestImage::FromColours(24, {{s, s, s}});
