@@ -117,21 +117,42 @@ void DiffuseRows(const CDibState* stored, CColourLines& in, CValueLines& out, SI
 namespace {
 
 // 24-bit source rows to 8-bit target indices, straight between the stored rows.
+// The cell of a stored blue, green, red pixel read as four bytes.
+inline std::uint32_t StoredCell(const BYTE* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return ((w >> 19) & 0x1F) | ((w >> 6) & 0x3E0) | ((w << 7) & 0x7C00);
+}
+
+// One pixel of NearestLine: its cell's kept index, asked and kept when still unknown.
+inline BYTE NearestPixel(const BYTE* p, std::uint16_t* __restrict cells, CNearestIndex& nearest) {
+    const std::uint32_t cell = StoredCell(p);
+    std::uint32_t index = cells[cell];
+    if (index == 0xFFFF) {
+        index = nearest.OfStored(p);
+        cells[cell] = static_cast<std::uint16_t>(index);
+    }
+    return static_cast<BYTE>(index);
+}
+
 // One line of NearestStored: four bytes are read per pixel (blue, green, red and one more) and
-// each cell's index is kept in a table of its own, 0xFFFF while unknown.
+// each cell's index is kept in a table of its own, 0xFFFF while unknown. Four pixels whose cells
+// are all known are stored at once; otherwise they go one by one, so every cell is still asked
+// first with the colour of the first pixel that reaches it.
 void NearestLine(const BYTE* __restrict p, BYTE* __restrict to, int count, std::uint16_t* __restrict cells,
                  CNearestIndex& nearest) {
-    for (int x = 0; x < count; ++x, p += 3) {
-        std::uint32_t w;
-        std::memcpy(&w, p, 4);
-        const std::uint32_t cell = ((w >> 19) & 0x1F) | ((w >> 6) & 0x3E0) | ((w << 7) & 0x7C00);
-        std::uint32_t index = cells[cell];
-        if (index == 0xFFFF) {
-            index = nearest.OfStored(p);
-            cells[cell] = static_cast<std::uint16_t>(index);
+    int x = 0;
+    for (; x + 4 <= count; x += 4, p += 12) {
+        const std::uint32_t a = cells[StoredCell(p)], b = cells[StoredCell(p + 3)];
+        const std::uint32_t c = cells[StoredCell(p + 6)], d = cells[StoredCell(p + 9)];
+        if ((a | b | c | d) <= 0xFF) {
+            const std::uint32_t four = a | b << 8 | c << 16 | d << 24;  // little-endian, as stored
+            std::memcpy(to + x, &four, 4);
+        } else {
+            for (int k = 0; k < 4; ++k) to[x + k] = NearestPixel(p + 3 * k, cells, nearest);
         }
-        to[x] = static_cast<BYTE>(index);
     }
+    for (; x < count; ++x, p += 3) to[x] = NearestPixel(p, cells, nearest);
 }
 
 // 24-bit source rows to 8-bit target indices, straight between the stored rows.

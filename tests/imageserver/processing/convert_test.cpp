@@ -1,6 +1,8 @@
 // IImageConvert on image objects: raising and lowering the depth, palettes, dithers, colour masks.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "imageserver/convert/error_diffusion.h"
 #include "imageserver/convert/standard_palettes.h"
 #include "tests/imageserver/processing/test_image.h"
@@ -29,6 +31,46 @@ TEST(ConvertDepth, StandardPaletteNearestColour) {
     EXPECT_EQ(out.Palette(), orv::StandardPalette(8));
     // Red is entry 5; (250, 250, 250) the grey 247; (100, 140, 10) is nearest to (102, 153, 0) = 2 + 6 x 3.
     EXPECT_EQ(out.ReadValues(), (Lines{{5, 0, 235, 2 + 18}}));
+}
+
+// Colours of one cell of the nearest-entry cache can have different nearest entries: every pixel
+// takes the answer for the first colour that reached its cell, the rows from the bottom line up and
+// each from the left, whether its neighbours' cells are known yet or not.
+TEST(ConvertDepth, NearestEntryIsTheFirstAnswerOfEachCell) {
+    const std::vector<COLORREF> palette = orv::StandardPalette(8);
+    const auto nearest = [&](COLORREF c) {
+        int best = 0, bestDistance = INT32_MAX;
+        for (int k = 0; k < static_cast<int>(palette.size()); ++k) {
+            const int dr = GetRValue(c) - GetRValue(palette[k]), dg = GetGValue(c) - GetGValue(palette[k]);
+            const int db = GetBValue(c) - GetBValue(palette[k]);
+            if (dr * dr + dg * dg + db * db < bestDistance)
+                best = k, bestDistance = dr * dr + dg * dg + db * db;
+        }
+        return best;
+    };
+    // Red 24 and 31 share a cell but lie either side of the middle between the cube's 0 and 51.
+    const COLORREF choices[] = {RGB(24, 0, 0),    RGB(31, 0, 0),    RGB(24, 100, 200), RGB(31, 100, 200),
+                                RGB(128, 76, 20), RGB(135, 79, 23), RGB(250, 250, 250)};
+    ColourLines lines(6, std::vector<COLORREF>(41));
+    unsigned seed = 7;
+    for (auto& line : lines)
+        for (COLORREF& c : line) c = choices[((seed = seed * 1103515245u + 12345u) >> 16) % 7];
+    TestImage out;
+    ASSERT_EQ(out.Convert()->ConvertDepth(TestImage::FromColours(24, lines).Image(), 8, 0, 0, 0, nullptr),
+              S_OK);
+    std::map<int, int> firstAnswer;
+    for (int y = 5; y >= 0; --y)
+        for (const COLORREF c : lines[y])
+            firstAnswer.emplace(GetRValue(c) >> 3 | (GetGValue(c) >> 3) << 5 | (GetBValue(c) >> 3) << 10,
+                                nearest(c));
+    Lines expected(6, std::vector<int>(41));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 41; ++x) {
+            const COLORREF c = lines[y][x];
+            expected[y][x] =
+                firstAnswer[GetRValue(c) >> 3 | (GetGValue(c) >> 3) << 5 | (GetBValue(c) >> 3) << 10];
+        }
+    EXPECT_EQ(out.ReadValues(), expected);
 }
 
 TEST(ConvertDepth, SameDepthCopiesAndRaisingKeepsColours) {
