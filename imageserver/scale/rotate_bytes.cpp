@@ -9,6 +9,23 @@ namespace {
 
 constexpr int kTile = 32;
 
+// Pixel `column` of each of the count lines, one after the other into `to`. A 3-byte pixel moves as
+// four bytes where a fourth can be read (the source pixel is not the last of its line, `spare`) and
+// written (the next pixel overwrites it); the moves stay within both lines.
+template <int Bytes>
+inline void CopyColumn(BYTE* to, const BYTE* const* from, int count, std::size_t column, bool spare) {
+    if constexpr (Bytes == 3) {
+        if (spare) {
+            int x = 0;
+            for (; x + 1 < count; ++x) std::memcpy(to + 3 * static_cast<std::size_t>(x), from[x] + column, 4);
+            std::memcpy(to + 3 * static_cast<std::size_t>(x), from[x] + column, 3);
+            return;
+        }
+    }
+    for (int x = 0; x < count; ++x)
+        std::memcpy(to + static_cast<std::size_t>(x) * Bytes, from[x] + column, Bytes);
+}
+
 // Tile by tile, so that both the lines read and the lines written stay in the cache: a tile's source
 // lines are looked up once, and each result line of the tile takes one column of them.
 template <int Bytes>
@@ -23,8 +40,7 @@ void Rotate(const CDibState& src, const CDibState& dst, bool clockwise) {
             for (int y = ty; y < yEnd; ++y) {
                 BYTE* to = dst.Line(y) + static_cast<std::size_t>(tx) * Bytes;
                 const std::size_t column = static_cast<std::size_t>(clockwise ? y : w - 1 - y) * Bytes;
-                for (int x = 0; x < xEnd - tx; ++x)
-                    std::memcpy(to + static_cast<std::size_t>(x) * Bytes, from[x] + column, Bytes);
+                CopyColumn<Bytes>(to, from, xEnd - tx, column, clockwise ? y + 1 < w : y > 0);
             }
         }
     }

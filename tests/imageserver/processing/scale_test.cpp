@@ -41,6 +41,26 @@ TEST(Scale, QuarterTurnsAtEveryDepth) {
     }
 }
 
+// Rows without padding: a pixel of the last column ends its line, and the block at the top line.
+TEST(Scale, QuarterTurnsOfRowsWithoutPadding) {
+    ColourLines picture(3, std::vector<COLORREF>(4));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) picture[y][x] = RGB(10 * x + y, 100 + y, 200 - x);
+    const TestImage src = TestImage::FromColours(24, picture);
+    TestImage cw, ccw;
+    ASSERT_EQ(cw.Scale()->RotateClockwise(src.Image()), S_OK);
+    ASSERT_EQ(ccw.Scale()->RotateCounterClockwise(src.Image()), S_OK);
+    ColourLines clockwise(4, std::vector<COLORREF>(3)), counter(4, std::vector<COLORREF>(3));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            clockwise[y][x] = picture[2 - x][y];
+            counter[y][x] = picture[x][3 - y];
+        }
+    }
+    EXPECT_EQ(cw.ReadColours(), clockwise);
+    EXPECT_EQ(ccw.ReadColours(), counter);
+}
+
 TEST(Scale, EnlargeAndReduce) {
     const TestImage square = TestImage::FromValues(8, {{1, 2}, {3, 4}}, kGreys);
     const Lines enlarged = {{1, 1, 2, 2}, {1, 1, 2, 2}, {3, 3, 4, 4}, {3, 3, 4, 4}};
