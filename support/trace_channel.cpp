@@ -55,15 +55,9 @@ void CTraceChannel::SetMode(int mode) {
         m_sink = kSinks[mode];
 }
 
-std::ostringstream& CTraceChannel::Record() {
-    if (!m_record)
-        m_record = std::make_unique<std::ostringstream>();
-    return *m_record;
-}
-
 void CTraceChannel::End() {
-    Record() << "\n ";
-    const std::string record = m_record->str();
+    m_record << "\n ";
+    const std::string record = m_record.str();
     // The stream is empty again before the sink runs, so a record the sink itself causes starts afresh.
     Discard();
     if (m_sink == nullptr)
@@ -75,10 +69,8 @@ void CTraceChannel::End() {
 }
 
 void CTraceChannel::Discard() noexcept {
-    if (!m_record)
-        return;
-    m_record->str(std::string());
-    m_record->clear();
+    m_record.str(std::string());
+    m_record.clear();
 }
 
 void CTraceChannel::ToDebugger(const std::string& record) {

@@ -1,7 +1,6 @@
 // One trace channel: the record being built and the sink its finished records go to.
 #pragma once
 
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -23,12 +22,9 @@ class CTraceChannel {
     // Picks the sink for modes 0 to 5; any other mode leaves the sink as it is.
     void SetMode(int mode);
     void SetLevel(int32_t level) { m_level = level; }
-    // Whether finished records go anywhere: without a sink (mode 0) they are dropped.
-    bool HasSink() const { return m_sink != nullptr; }
 
-    // The stream the writing steps append to, made at the first record: a process that never traces
-    // then never sets up a stream and its locale.
-    std::ostringstream& Record();
+    // The stream the writing steps append to.
+    std::ostringstream& Record() { return m_record; }
 
     // Ends the record with a line feed and a space, hands it to the sink and starts a new one. A sink that
     // fails (a message box or debugger receiver that throws) loses only that record.
@@ -48,7 +44,7 @@ class CTraceChannel {
     std::string m_name = "No Initialized";
     std::string m_fileTemplate;
     Sink m_sink = nullptr;
-    std::unique_ptr<std::ostringstream> m_record;
+    std::ostringstream m_record;
     int32_t m_level = 2;
     const int32_t m_threshold;
 };

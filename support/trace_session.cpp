@@ -9,17 +9,6 @@ namespace {
 
 constexpr const char* kBannerLine = "########################################";
 
-// Whether a banner would only be built to be dropped (its channel has no sink): then what ending it
-// would do, dropping the record in progress, is done at once, without reading the clock or the zone.
-bool BannerDropped() {
-    CTraceChannel& channel = *GetTraceChannel(2);
-    if (channel.HasSink())
-        return false;
-    if (channel.IsEnabled())
-        channel.Discard();
-    return true;
-}
-
 }  // namespace
 
 BOOL StartTracing(HINSTANCE instance, int mode, const std::string& fileTemplate) {
@@ -28,8 +17,6 @@ BOOL StartTracing(HINSTANCE instance, int mode, const std::string& fileTemplate)
         SetTraceNames(PathFileName(GetLongModulePath(instance)), fileTemplate);
         SetTraceMode(mode);
         SetTraceLevel(2);
-        if (BannerDropped())
-            return TRUE;
         CTraceWriter& banner = GetBannerWriter();
         banner.Write(kBannerLine).TraceEnd();
         banner.TraceTime().TraceName().Write("Start Tracing").TraceEnd();
@@ -42,11 +29,9 @@ BOOL StartTracing(HINSTANCE instance, int mode, const std::string& fileTemplate)
 void StopTracing() {
     std::lock_guard guard(TraceLock());
     try {
-        if (!BannerDropped()) {
-            CTraceWriter& banner = GetBannerWriter();
-            banner.TraceTime().TraceName().Write("Stop Tracing").TraceEnd();
-            banner.Write(kBannerLine).TraceEnd();
-        }
+        CTraceWriter& banner = GetBannerWriter();
+        banner.TraceTime().TraceName().Write("Stop Tracing").TraceEnd();
+        banner.Write(kBannerLine).TraceEnd();
         SetTraceNames("", "");
     } catch (...) {
         GetTraceChannel(2)->Discard();

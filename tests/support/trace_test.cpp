@@ -6,7 +6,6 @@
 
 #include "support/cant.h"
 #include "support/trace.h"
-#include "support/trace_writer.h"
 #include "tests/support/trace_capture.h"
 
 namespace {
@@ -56,19 +55,6 @@ TEST_F(TraceRecord, NoSinkOrDisabledChannelShowsNothing) {
     EXPECT_EQ(CANT_HR(FailingCall()), E_FAIL);
     ASSERT_EQ(outputs.size(), 1u);
     EXPECT_NE(outputs[0].find("No Initialized     kept \n "), std::string::npos) << outputs[0];
-}
-
-// Without a sink a session's banners are dropped, and with them a banner record in progress, as ending
-// them would: the next record on the banner channel starts afresh.
-TEST_F(TraceRecord, BannersWithoutASinkAreDroppedWhole) {
-    GetBannerWriter().Write("half a record");
-    StartTracing(nullptr, TRACE_NONE, "");
-    StopTracing();
-    EXPECT_TRUE(outputs.empty());
-    SetTraceMode(TRACE_DEBUGGER);
-    GetBannerWriter().Write("whole").TraceEnd();
-    ASSERT_EQ(outputs.size(), 1u);
-    EXPECT_EQ(outputs[0], "whole \n ");
 }
 
 TEST_F(TraceRecord, MessageIsKeptUpToTheLimitAndCutBeyondIt) {
