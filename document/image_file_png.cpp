@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "document/big_endian.h"
 #include "document/picture_palette.h"
 #include "document/png_scanlines.h"
 #include "document/png_strips.h"
@@ -17,12 +18,6 @@ constexpr int kCompressionLevel = 1;
 
 constexpr BYTE kColourTypeRgb = 2;
 constexpr BYTE kColourTypePalette = 3;
-
-void AppendBigEndian(std::string& out, std::uint32_t value) {
-    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 8), static_cast<char>(value)};
-    out.append(bytes, 4);
-}
 
 // A chunk: its length, its type, its data and the CRC of type and data.
 void AppendChunk(std::string& out, const char (&type)[5], const void* data, std::size_t size) {
@@ -78,9 +73,9 @@ std::optional<std::string> EncodePngFile(const BITMAPINFO* packed) {
         return {};
     std::optional<CColourIndexTable> indexed = PictureColours(*picture);
     const int bitDepth = indexed ? IndexBitDepth(*indexed) : 8;
-    const std::optional<std::string> data = indexed
-                                                ? PaletteCompressed(IndexScanlines(*picture, *indexed, bitDepth))
-                                                : RedGreenBlueCompressed(*picture);
+    const std::optional<std::string> data =
+        indexed ? PaletteCompressed(IndexScanlines(*picture, *indexed, bitDepth))
+                : RedGreenBlueCompressed(*picture);
     if (!data)
         return {};
 

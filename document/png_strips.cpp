@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "document/big_endian.h"
+
 namespace {
 
 // The fast level's matches are short, which on drawn pictures loses little: its files stay within a
@@ -105,17 +107,11 @@ void CompressStrips(std::vector<SStrip>& strips, std::size_t rowBytes, const Sca
     for (std::thread& helper : helpers) helper.join();
 }
 
-void AppendBigEndian(std::string& out, std::uint32_t value) {
-    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 8), static_cast<char>(value)};
-    out.append(bytes, 4);
-}
-
 }  // namespace
 
 int RowsPerStrip(std::size_t rowBytes) {
-    return static_cast<int>(std::clamp<std::size_t>(kStripBytes / std::max<std::size_t>(rowBytes, 1), 1,
-                                                    INT32_MAX));
+    return static_cast<int>(
+        std::clamp<std::size_t>(kStripBytes / std::max<std::size_t>(rowBytes, 1), 1, INT32_MAX));
 }
 
 unsigned CompressionThreads() {

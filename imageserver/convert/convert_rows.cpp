@@ -116,7 +116,6 @@ void DiffuseRows(const CDibState* stored, CColourLines& in, CValueLines& out, SI
 
 namespace {
 
-// 24-bit source rows to 8-bit target indices, straight between the stored rows.
 // The cell of a stored blue, green, red pixel read as four bytes.
 inline std::uint32_t StoredCell(const BYTE* p) {
     std::uint32_t w;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "imageserver/core/processor_features.h"
+
 CPaletteLookup::CPaletteLookup(const PALETTEENTRY* entries, std::uint32_t count) : m_sorted(entries, count) {
     std::memset(m_cells, 0, sizeof(m_cells));
 }
@@ -61,15 +63,10 @@ __attribute__((target("avx2"), flatten)) std::uint32_t NearestEntryAvx2(const PA
     return NearestEntry(entries, count, clr);
 }
 
-bool HasAvx2() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
 }  // namespace
 
 std::uint32_t NearestPaletteEntry(const PALETTEENTRY* entries, std::uint32_t count, COLORREF clr) {
-    static const bool avx2 = HasAvx2();
+    const bool avx2 = ProcessorHasAvx2();
     count = std::min<std::uint32_t>(count, 256);
     return avx2 ? NearestEntryAvx2(entries, count, clr) : NearestEntry(entries, count, clr);
 }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <numeric>
 
+#include "imageserver/core/processor_features.h"
+
 CSortedPalette::CSortedPalette(const PALETTEENTRY* entries, std::uint32_t count) {
     Columns& c = m_columns;
     count = std::min<std::uint32_t>(count, 256);
@@ -81,14 +83,8 @@ __attribute__((target("avx2"), flatten)) std::uint32_t NearestInAvx2(const CSort
     return NearestIn(c, clr);
 }
 
-bool HasAvx2() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
 }  // namespace
 
 std::uint32_t CSortedPalette::Nearest(COLORREF clr) const {
-    static const bool avx2 = HasAvx2();
-    return avx2 ? NearestInAvx2(m_columns, clr) : NearestIn(m_columns, clr);
+    return ProcessorHasAvx2() ? NearestInAvx2(m_columns, clr) : NearestIn(m_columns, clr);
 }

@@ -1,5 +1,6 @@
 #include "imageserver/draw/object_lines.h"
 
+#include "imageserver/core/processor_features.h"
 #include "imageserver/draw/aa_blend_wide.h"
 #include "imageserver/draw/aa_line_scan.h"
 #include "imageserver/draw/plain_line_walks.h"
@@ -8,12 +9,7 @@
 
 namespace {
 
-bool HasAvx2() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
-const bool kHasAvx2 = HasAvx2();
+const bool kHasAvx2 = ProcessorHasAvx2();
 
 // The end points and width of an antialiased line.
 struct SLineAA {

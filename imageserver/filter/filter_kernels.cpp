@@ -1,5 +1,6 @@
 #include "imageserver/filter/filter_kernels.h"
 
+#include "imageserver/core/processor_features.h"
 #include "imageserver/filter/median_networks.h"
 
 namespace orv {
@@ -187,15 +188,9 @@ __attribute__((target("avx2"), flatten)) void ForBlocksAvx2(const std::uint8_t* 
     ForBlocks<Block, Radius>(rows, out, bytes);
 }
 
-bool HasAvx2() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
 template <void (*Block)(const std::uint8_t* const*, Out), int Radius>
 FilterRowKernel Blocks() {
-    static const bool avx2 = HasAvx2();
-    return avx2 ? ForBlocksAvx2<Block, Radius> : ForBlocks<Block, Radius>;
+    return ProcessorHasAvx2() ? ForBlocksAvx2<Block, Radius> : ForBlocks<Block, Radius>;
 }
 
 template <int S>

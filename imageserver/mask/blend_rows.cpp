@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "imageserver/core/processor_features.h"
+
 namespace orv {
 namespace {
 
@@ -76,18 +78,12 @@ __attribute__((target("avx2"))) void BlendBytesAvx2(BYTE* target, const BYTE* so
     BlendBytesWith(target, source, count, l, m);
 }
 
-bool HasAvx2() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
 }  // namespace
 
 void BlendBytes(BYTE* target, const BYTE* source, std::size_t count, double alpha) {
-    static const bool avx2 = HasAvx2();
     const unsigned l = static_cast<unsigned>(alpha * 256);
     const unsigned m = 256 - l;
-    if (avx2)
+    if (ProcessorHasAvx2())
         BlendBytesAvx2(target, source, count, l, m);
     else
         BlendBytesWith(target, source, count, l, m);

@@ -2,17 +2,9 @@
 
 #include <immintrin.h>
 
+#include "imageserver/core/processor_features.h"
+
 namespace {
-
-bool HasAvx2() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
-bool Wide() {
-    static const bool avx2 = HasAvx2();
-    return avx2;
-}
 
 // One window of 16 source bytes per 8 result bytes: the shuffle pairs each result byte's left and
 // right source bytes, the pairs widen to 16 bits, and one multiply-add per pair weighs them.
@@ -58,7 +50,7 @@ __attribute__((target("avx2"))) std::size_t MixLinesAvx2(const std::int32_t* up,
 
 CGrowColumns::CGrowColumns(const std::vector<int>& column, const std::vector<int>& frac, int dx) {
     // The multiply-add takes signed 16-bit weights; every weight is at most dx.
-    if (dx > 32767 || !Wide())
+    if (dx > 32767 || !ProcessorHasAvx2())
         return;
     const std::size_t chunks = 3 * column.size() / 8;
     m_base.resize(chunks);
@@ -87,5 +79,5 @@ void GrowAcrossWide(const BYTE* padded, const CGrowColumns& columns, std::int32_
 
 std::size_t MixLinesWide(const std::int32_t* up, const std::int32_t* down, double wa, double wb, BYTE* to,
                          std::size_t count) {
-    return Wide() ? MixLinesAvx2(up, down, wa, wb, to, count) : 0;
+    return ProcessorHasAvx2() ? MixLinesAvx2(up, down, wa, wb, to, count) : 0;
 }

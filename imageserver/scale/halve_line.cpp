@@ -2,6 +2,8 @@
 
 #include <immintrin.h>
 
+#include "imageserver/core/processor_features.h"
+
 namespace {
 
 // (x + y) div 2 for every byte, without leaving the byte: (x and y) + (x xor y) div 2.
@@ -38,14 +40,8 @@ __attribute__((target("avx2"))) std::size_t HalveLineAvx2(const BYTE* a, const B
     return k;
 }
 
-bool HasAvx2() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
 }  // namespace
 
 std::size_t HalveLineWide(const BYTE* a, const BYTE* b, BYTE* to, std::size_t pixels) {
-    static const bool avx2 = HasAvx2();
-    return avx2 ? HalveLineAvx2(a, b, to, pixels) : 0;
+    return ProcessorHasAvx2() ? HalveLineAvx2(a, b, to, pixels) : 0;
 }

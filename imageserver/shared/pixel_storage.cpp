@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "imageserver/core/processor_features.h"
+
 namespace {
 
 // Four 24-bit values as the three little-endian words that hold their twelve bytes.
@@ -36,12 +38,7 @@ __attribute__((target("ssse3"))) int StoreRun24Ssse3(BYTE* out, const int* value
     return k;
 }
 
-bool HasSsse3() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("ssse3");
-}
-
-const bool kHasSsse3 = HasSsse3();
+const bool kHasSsse3 = ProcessorHasSsse3();
 
 void StoreRun24(BYTE* row, int xStart, const int* values, int count) {
     BYTE* out = row + 3 * static_cast<std::size_t>(xStart);
