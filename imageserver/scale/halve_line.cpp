@@ -18,13 +18,18 @@ __attribute__((target("avx2"))) inline __m256i LoadPair(const BYTE* p) {
     return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(p + 18), reinterpret_cast<const __m128i*>(p));
 }
 
+// Bytes 0-2, 6-8 and 12-14 of each 128-bit half: the first pixel of each of its three pixel pairs.
+__attribute__((target("avx2"))) inline __m256i FirstPixelsOfPairs() {
+    return _mm256_setr_epi8(0, 1, 2, 6, 7, 8, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1,  //
+                            0, 1, 2, 6, 7, 8, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1);
+}
+
 // Six result pixels a step. Each 128-bit half holds the line values of 16 source bytes, whose
 // bytes 0-2, 6-8 and 12-14 start three pixel pairs; one shuffle gathers those nine result bytes,
 // and the two halves are stored 9 bytes apart, the second store rewriting the first one's tail.
 __attribute__((target("avx2"))) std::size_t HalveLineAvx2(const BYTE* a, const BYTE* b, BYTE* to,
                                                           std::size_t pixels) {
-    const __m256i pick = _mm256_setr_epi8(0, 1, 2, 6, 7, 8, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1,  //
-                                          0, 1, 2, 6, 7, 8, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i pick = FirstPixelsOfPairs();
     std::size_t k = 0;
     // The loads reach source byte 6k + 36, the stores result byte 3k + 25: both inside the lines
     // while k + 9 <= pixels.
@@ -40,7 +45,25 @@ __attribute__((target("avx2"))) std::size_t HalveLineAvx2(const BYTE* a, const B
     return k;
 }
 
+// Six result pixels a step, as in HalveLineAvx2 but of one line and without the sums.
+__attribute__((target("avx2"))) std::size_t PickEverySecondAvx2(const BYTE* from, BYTE* to, std::size_t pixels,
+                                                                std::size_t sourcePixels) {
+    const __m256i pick = FirstPixelsOfPairs();
+    std::size_t k = 0;
+    // The loads reach source byte 6k + 33, the stores result byte 3k + 24.
+    for (; k + 9 <= pixels && 6 * k + 34 <= 3 * sourcePixels; k += 6) {
+        const __m256i picked = _mm256_shuffle_epi8(LoadPair(from + 6 * k), pick);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * k), _mm256_castsi256_si128(picked));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * k + 9), _mm256_extracti128_si256(picked, 1));
+    }
+    return k;
+}
+
 }  // namespace
+
+std::size_t PickEverySecondPixelWide(const BYTE* from, BYTE* to, std::size_t pixels, std::size_t sourcePixels) {
+    return ProcessorHasAvx2() ? PickEverySecondAvx2(from, to, pixels, sourcePixels) : 0;
+}
 
 std::size_t HalveLineWide(const BYTE* a, const BYTE* b, BYTE* to, std::size_t pixels) {
     return ProcessorHasAvx2() ? HalveLineAvx2(a, b, to, pixels) : 0;

@@ -1,5 +1,6 @@
-// One result line of the 24-bit shrink by 2 x 2: each channel of result pixel k is
-// ((a0 + a1) div 2 + (b0 + b1) div 2) div 2 over source pixels 2k and 2k + 1 of lines a and b.
+// One result line of a 24-bit shrink by 2 x 2: smooth, where each channel of result pixel k is
+// ((a0 + a1) div 2 + (b0 + b1) div 2) div 2 over source pixels 2k and 2k + 1 of lines a and b, or
+// nearest, where result pixel k is source pixel 2k.
 #pragma once
 
 #include <cstddef>
@@ -10,3 +11,8 @@
 // with 256-bit vector instructions; returns how many it wrote (0 on processors without them), so
 // that the caller finishes the line. Never reads or writes outside the given lines.
 std::size_t HalveLineWide(const BYTE* a, const BYTE* b, BYTE* to, std::size_t pixels);
+
+// Writes the first `pixels` result pixels as source pixels 0, 2, 4, ... of `from`, a line of
+// `sourcePixels` pixels, with 256-bit vector instructions; returns how many it wrote (0 on processors
+// without them), so that the caller finishes the line. Never reads or writes outside the given lines.
+std::size_t PickEverySecondPixelWide(const BYTE* from, BYTE* to, std::size_t pixels, std::size_t sourcePixels);

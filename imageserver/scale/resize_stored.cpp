@@ -2,8 +2,23 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "imageserver/core/dib_state.h"
+#include "imageserver/scale/halve_line.h"
+
+namespace {
+
+// Whether result column k is source column columns[0] + 2k all along: a halving of the width.
+bool ColumnsStepByTwo(const std::vector<int>& columns) {
+    for (std::size_t k = 1; k < columns.size(); ++k) {
+        if (columns[k] != columns[0] + 2 * static_cast<int>(k))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool BothStored24(const CDibState& src, const CDibState& dst) {
     return !src.IsEmpty() && !dst.IsEmpty() && src.BitCount() == 24 && dst.BitCount() == 24;
@@ -12,6 +27,7 @@ bool BothStored24(const CDibState& src, const CDibState& dst) {
 void ResizeNearestStored(const CDibState& src, const CDibState& dst, const orv::ResizeMapping& map) {
     const int width = dst.Width(), height = dst.Height();
     const std::size_t bytes = 3 * static_cast<std::size_t>(width);
+    const bool everySecond = width > 0 && ColumnsStepByTwo(map.columns);
     for (int t = height - 1; t >= 0; --t) {
         const int s = map.lines[static_cast<std::size_t>(t)];
         BYTE* to = dst.Line(t);
@@ -21,7 +37,14 @@ void ResizeNearestStored(const CDibState& src, const CDibState& dst, const orv::
         }
         const BYTE* from = src.Line(s);
         const int lastColumn = src.Width() - 1;
-        for (int k = 0; k < width; ++k) {
+        int k = 0;
+        if (everySecond) {
+            const int first = map.columns[0];
+            k = static_cast<int>(PickEverySecondPixelWide(from + 3 * static_cast<std::size_t>(first), to,
+                                                          static_cast<std::size_t>(width),
+                                                          static_cast<std::size_t>(src.Width() - first)));
+        }
+        for (; k < width; ++k) {
             const int column = map.columns[static_cast<std::size_t>(k)];
             const BYTE* p = from + 3 * static_cast<std::size_t>(column);
             if (k + 1 < width && column < lastColumn) {

@@ -177,11 +177,13 @@ TEST(Scale, ResizesOf24BitRowsMatchTheColourRowResizes) {
     struct Case {
         int w, h, w2, h2;
     };
-    const ColourLines picture = SamplePicture(37, 29, 5);
+    // Halvings of the width also take the vector path, wider pictures more than one step of it.
+    const ColourLines picture = SamplePicture(203, 29, 5);
     for (const Case& c :
          {Case{36, 28, 12, 7}, Case{37, 29, 37, 29}, Case{36, 28, 18, 14}, Case{9, 8, 23, 17},
           Case{2, 2, 4, 4}, Case{37, 29, 80, 61}, Case{37, 29, 10, 7}, Case{12, 9, 30, 4},
-          Case{37, 29, 811, 599}, Case{34, 28, 17, 14}, Case{6, 2, 3, 1}, Case{37, 2, 32769, 3}}) {
+          Case{37, 29, 811, 599}, Case{34, 28, 17, 14}, Case{6, 2, 3, 1}, Case{37, 2, 32769, 3},
+          Case{202, 29, 101, 29}, Case{200, 28, 100, 9}, Case{203, 29, 101, 14}}) {
         ColourLines part(picture.begin(), picture.begin() + c.h);
         for (auto& line : part) line.resize(static_cast<std::size_t>(c.w));
         for (bool smooth : {true, false}) {
