@@ -21,4 +21,23 @@ TEST(DibMemory, BlocksOfEverySizeHoldTheirBytesAndFreeWithFree) {
     EXPECT_EQ(DibAlloc(kMaxDibBlockBytes + 1), nullptr);
 }
 
+TEST(DibMemory, AFreedLargeBlockServesTheNextOfItsSizeOnce) {
+    constexpr std::uint64_t kPicture = 3u * 1024 * 1024 + 54;  // 1024 x 1024 at 24 bits
+    void* first = DibAlloc(kPicture);
+    ASSERT_NE(first, nullptr);
+    DibFree(first);
+    void* again = DibAlloc(kPicture - 1000);
+    void* another = DibAlloc(kPicture);
+    EXPECT_EQ(again, first);
+    EXPECT_NE(another, again);
+    DibFree(another);
+    void* larger = DibAlloc(kPicture * 4);  // not served by the kept block of another size
+    EXPECT_NE(larger, another);
+    for (void* block : {again, larger}) {
+        ASSERT_NE(block, nullptr);
+        std::memset(block, 0x5A, static_cast<std::size_t>(kPicture));
+        std::free(block);  // a client's free takes a reused block as any other
+    }
+}
+
 }  // namespace
