@@ -22,6 +22,10 @@ int FilterRadius(FilterKind kind) {
 
 namespace {
 
+constexpr int kCacheLine = 64;
+// Bytes of results between prefetches of the next line: whole kernel blocks.
+constexpr int kPrefetchPiece = 4 * kFilterBlock;
+
 // One picture line in its layout, each row padded on both sides by copies of the edge pixel and
 // with room on the right for the kernels' whole blocks.
 class PaddedLine {
@@ -86,7 +90,21 @@ void FilterPicture(FilterKind kind, int width, int height, FilterLayout layout, 
                 rows[dy + radius] = ring[static_cast<std::size_t>(line % window)].Row(0);
             }
             const int whole = bytes / kFilterBlock * kFilterBlock;
-            kernel(rows, direct, whole);
+            // The line the ring loads next is asked of memory piece by piece while this one is
+            // worked out of the cache, so that the two overlap instead of taking turns.
+            const std::uint8_t* ahead = loaded + 1 < height ? lines.Direct(loaded + 1) : nullptr;
+            for (int x = 0; x < whole; x += kPrefetchPiece) {
+                const int piece = std::min(kPrefetchPiece, whole - x);
+                if (ahead != nullptr) {
+                    for (int b = x; b < x + piece; b += kCacheLine) __builtin_prefetch(ahead + b);
+                }
+                const std::uint8_t* pieceRows[5];
+                for (int i = 0; i < window; ++i) pieceRows[i] = rows[i] + x;
+                kernel(pieceRows, direct + x, piece);
+            }
+            if (ahead != nullptr) {
+                for (int b = whole; b < bytes; b += kCacheLine) __builtin_prefetch(ahead + b);
+            }
             if (whole < bytes) {
                 for (int i = 0; i < window; ++i) rows[i] += whole;
                 kernel(rows, out.data(), bytes - whole);

@@ -149,9 +149,10 @@ class InterleavedLines final : public FilterLines {
 
 TEST(NeighbourhoodFilter, InterleavedPixelsFilterLikeChannelRows) {
     std::mt19937 random(11);
-    // Lines within one block of the kernels, across two, and of exactly two (128 pixels of 4 bytes).
-    for (const auto& [w, h] :
-         {std::pair{70, 4}, std::pair{1, 3}, std::pair{5, 6}, std::pair{100, 3}, std::pair{128, 3}}) {
+    // Lines within one block of the kernels, across two, of exactly two (128 pixels of 4 bytes), and
+    // of several pieces worked between prefetches of the next line (700 pixels).
+    for (const auto& [w, h] : {std::pair{70, 4}, std::pair{1, 3}, std::pair{5, 6}, std::pair{100, 3},
+                               std::pair{128, 3}, std::pair{700, 4}}) {
         Picture noise(static_cast<std::size_t>(h), std::vector<COLORREF>(static_cast<std::size_t>(w)));
         for (auto& row : noise) {
             for (auto& c : row) c = random() & 0xFFFFFF;
