@@ -28,7 +28,8 @@ __attribute__((target("avx2"))) inline __m256i FirstPixelsOfPairs() {
 // bytes 0-2, 6-8 and 12-14 start three pixel pairs; one shuffle gathers those nine result bytes,
 // and the two halves are stored 9 bytes apart, the second store rewriting the first one's tail.
 __attribute__((target("avx2"))) std::size_t HalveLineAvx2(const BYTE* a, const BYTE* b, BYTE* to,
-                                                          std::size_t pixels) {
+                                                          std::size_t pixels, const BYTE* nextA,
+                                                          const BYTE* nextB) {
     const __m256i pick = FirstPixelsOfPairs();
     std::size_t k = 0;
     // The loads reach source byte 6k + 36, the stores result byte 3k + 25: both inside the lines
@@ -36,6 +37,11 @@ __attribute__((target("avx2"))) std::size_t HalveLineAvx2(const BYTE* a, const B
     for (; k + 9 <= pixels; k += 6) {
         const BYTE* pa = a + 6 * k;
         const BYTE* pb = b + 6 * k;
+        if (nextA != nullptr) {
+            // Only a hint, never a read: the next lines are asked of memory as these are worked.
+            __builtin_prefetch(nextA + 6 * k);
+            __builtin_prefetch(nextB + 6 * k);
+        }
         const __m256i up = HalfSums(LoadPair(pa), LoadPair(pa + 3));
         const __m256i down = HalfSums(LoadPair(pb), LoadPair(pb + 3));
         const __m256i picked = _mm256_shuffle_epi8(HalfSums(up, down), pick);
@@ -47,11 +53,13 @@ __attribute__((target("avx2"))) std::size_t HalveLineAvx2(const BYTE* a, const B
 
 // Six result pixels a step, as in HalveLineAvx2 but of one line and without the sums.
 __attribute__((target("avx2"))) std::size_t PickEverySecondAvx2(const BYTE* from, BYTE* to, std::size_t pixels,
-                                                                std::size_t sourcePixels) {
+                                                                std::size_t sourcePixels, const BYTE* next) {
     const __m256i pick = FirstPixelsOfPairs();
     std::size_t k = 0;
     // The loads reach source byte 6k + 33, the stores result byte 3k + 24.
     for (; k + 9 <= pixels && 6 * k + 34 <= 3 * sourcePixels; k += 6) {
+        if (next != nullptr)
+            __builtin_prefetch(next + 6 * k);
         const __m256i picked = _mm256_shuffle_epi8(LoadPair(from + 6 * k), pick);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * k), _mm256_castsi256_si128(picked));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * k + 9), _mm256_extracti128_si256(picked, 1));
@@ -61,10 +69,12 @@ __attribute__((target("avx2"))) std::size_t PickEverySecondAvx2(const BYTE* from
 
 }  // namespace
 
-std::size_t PickEverySecondPixelWide(const BYTE* from, BYTE* to, std::size_t pixels, std::size_t sourcePixels) {
-    return ProcessorHasAvx2() ? PickEverySecondAvx2(from, to, pixels, sourcePixels) : 0;
+std::size_t PickEverySecondPixelWide(const BYTE* from, BYTE* to, std::size_t pixels, std::size_t sourcePixels,
+                                     const BYTE* next) {
+    return ProcessorHasAvx2() ? PickEverySecondAvx2(from, to, pixels, sourcePixels, next) : 0;
 }
 
-std::size_t HalveLineWide(const BYTE* a, const BYTE* b, BYTE* to, std::size_t pixels) {
-    return ProcessorHasAvx2() ? HalveLineAvx2(a, b, to, pixels) : 0;
+std::size_t HalveLineWide(const BYTE* a, const BYTE* b, BYTE* to, std::size_t pixels, const BYTE* nextA,
+                          const BYTE* nextB) {
+    return ProcessorHasAvx2() ? HalveLineAvx2(a, b, to, pixels, nextA, nextB) : 0;
 }

@@ -9,10 +9,14 @@
 
 // Writes the first `pixels` result pixels from lines a and b (each 2 x pixels source pixels wide)
 // with 256-bit vector instructions; returns how many it wrote (0 on processors without them), so
-// that the caller finishes the line. Never reads or writes outside the given lines.
-std::size_t HalveLineWide(const BYTE* a, const BYTE* b, BYTE* to, std::size_t pixels);
+// that the caller finishes the line. Never reads or writes outside the given lines. The next pair of
+// lines to be halved, when given, is fetched into the cache meanwhile.
+std::size_t HalveLineWide(const BYTE* a, const BYTE* b, BYTE* to, std::size_t pixels,
+                          const BYTE* nextA = nullptr, const BYTE* nextB = nullptr);
 
 // Writes the first `pixels` result pixels as source pixels 0, 2, 4, ... of `from`, a line of
 // `sourcePixels` pixels, with 256-bit vector instructions; returns how many it wrote (0 on processors
 // without them), so that the caller finishes the line. Never reads or writes outside the given lines.
-std::size_t PickEverySecondPixelWide(const BYTE* from, BYTE* to, std::size_t pixels, std::size_t sourcePixels);
+// The next line to be picked from, when given, is fetched into the cache meanwhile.
+std::size_t PickEverySecondPixelWide(const BYTE* from, BYTE* to, std::size_t pixels, std::size_t sourcePixels,
+                                     const BYTE* next = nullptr);

@@ -40,9 +40,11 @@ void ResizeNearestStored(const CDibState& src, const CDibState& dst, const orv::
         int k = 0;
         if (everySecond) {
             const int first = map.columns[0];
-            k = static_cast<int>(PickEverySecondPixelWide(from + 3 * static_cast<std::size_t>(first), to,
-                                                          static_cast<std::size_t>(width),
-                                                          static_cast<std::size_t>(src.Width() - first)));
+            const BYTE* next = t > 0 ? src.Line(map.lines[static_cast<std::size_t>(t) - 1]) : nullptr;
+            k = static_cast<int>(PickEverySecondPixelWide(
+                from + 3 * static_cast<std::size_t>(first), to, static_cast<std::size_t>(width),
+                static_cast<std::size_t>(src.Width() - first),
+                next == nullptr ? nullptr : next + 3 * static_cast<std::size_t>(first)));
         }
         for (; k < width; ++k) {
             const int column = map.columns[static_cast<std::size_t>(k)];

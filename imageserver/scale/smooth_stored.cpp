@@ -89,7 +89,9 @@ void HalveBothWays(const CDibState& src, const CDibState& dst) {
         const BYTE* a = src.Line(2 * j);
         const BYTE* b = src.Line(2 * j + 1);
         BYTE* to = dst.Line(j);
-        const std::size_t done = HalveLineWide(a, b, to, pixels);
+        const bool more = j + 1 < dst.Height();
+        const std::size_t done = HalveLineWide(a, b, to, pixels, more ? src.Line(2 * j + 2) : nullptr,
+                                               more ? src.Line(2 * j + 3) : nullptr);
         if (done != 0) {
             for (std::size_t i = 3 * done; i < 3 * pixels; ++i) {
                 const std::size_t s = i + 3 * (i / 3);  // byte i of the pixel pair's first pixel
