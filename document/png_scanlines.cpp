@@ -1,6 +1,9 @@
 #include "document/png_scanlines.h"
 
+#include <immintrin.h>
+
 #include "document/picture_palette.h"
+#include "support/processor_features.h"
 
 namespace {
 
@@ -13,13 +16,33 @@ SScanlines NewScanlines(std::size_t rowBytes, int height) {
     return {std::make_unique_for_overwrite<BYTE[]>(size), size};
 }
 
+// The first pixels of a row of 3-byte pixels in red, green, blue order, five at a time: one shuffle of
+// 16 bytes turns five pixels, and the next store rewrites the sixteenth byte. Returns how many it
+// wrote; neither the loads nor the stores leave the row.
+__attribute__((target("ssse3"))) int RedGreenBlueOf24Ssse3(const BYTE* pixel, BYTE* line, int width) {
+    const __m128i turn = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
+    int x = 0;
+    for (; x + 6 <= width; x += 5) {
+        const __m128i five = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + 3 * x), _mm_shuffle_epi8(five, turn));
+    }
+    return x;
+}
+
 }  // namespace
 
 void WriteRedGreenBlueScanlines(const SPictureRows& picture, int first, int count, BYTE* line) {
+    const bool turnFive = picture.bytesPerPixel == 3 && ProcessorHasSsse3();
     for (int y = first; y < first + count; ++y) {
         *line++ = kFilterNone;
         const BYTE* pixel = picture.Row(y);
-        for (int x = 0; x < picture.width; ++x, pixel += picture.bytesPerPixel, line += 3) {
+        int x = 0;
+        if (turnFive) {
+            x = RedGreenBlueOf24Ssse3(pixel, line, picture.width);
+            pixel += 3 * x;
+            line += 3 * x;
+        }
+        for (; x < picture.width; ++x, pixel += picture.bytesPerPixel, line += 3) {
             line[0] = pixel[2];
             line[1] = pixel[1];
             line[2] = pixel[0];

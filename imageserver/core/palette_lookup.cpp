@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "imageserver/core/processor_features.h"
+#include "support/processor_features.h"
 
 CPaletteLookup::CPaletteLookup(const PALETTEENTRY* entries, std::uint32_t count) : m_sorted(entries, count) {
     std::memset(m_cells, 0, sizeof(m_cells));

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <numeric>
 
-#include "imageserver/core/processor_features.h"
+#include "support/processor_features.h"
 
 CSortedPalette::CSortedPalette(const PALETTEENTRY* entries, std::uint32_t count) {
     Columns& c = m_columns;

@@ -1,6 +1,6 @@
 #include "imageserver/draw/object_lines.h"
 
-#include "imageserver/core/processor_features.h"
+#include "support/processor_features.h"
 #include "imageserver/draw/aa_blend_wide.h"
 #include "imageserver/draw/aa_line_scan.h"
 #include "imageserver/draw/plain_line_walks.h"

@@ -1,6 +1,6 @@
 #include "imageserver/filter/filter_kernels.h"
 
-#include "imageserver/core/processor_features.h"
+#include "support/processor_features.h"
 #include "imageserver/filter/median_networks.h"
 
 namespace orv {

@@ -2,7 +2,7 @@
 
 #include <immintrin.h>
 
-#include "imageserver/core/processor_features.h"
+#include "support/processor_features.h"
 
 namespace {
 

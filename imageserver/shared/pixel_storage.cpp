@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "imageserver/core/processor_features.h"
+#include "support/processor_features.h"
 
 namespace {
 
