@@ -28,6 +28,19 @@ void AppendChunk(std::string& out, const char (&type)[5], const void* data, std:
     AppendBigEndian(out, libdeflate_crc32(0, out.data() + typeAt, size + 4));
 }
 
+// The image data chunk around the zlib stream's pieces, which stay where they are: its length and
+// type are added to `head`, its CRC to `tail`.
+void AppendDataChunk(std::string& head, CBytePieces& out, CBytePieces&& stream, std::string& tail) {
+    static constexpr char kType[] = "IDAT";
+    AppendBigEndian(head, static_cast<std::uint32_t>(stream.Size()));
+    head.append(kType, 4);
+    std::uint32_t crc = libdeflate_crc32(0, kType, 4);
+    for (const std::string_view piece : stream.Views()) crc = libdeflate_crc32(crc, piece.data(), piece.size());
+    out.Append(head);
+    out.Append(std::move(stream));
+    AppendBigEndian(tail, crc);
+}
+
 std::string HeaderChunkData(int width, int height, BYTE bitDepth, BYTE colourType) {
     std::string data;
     AppendBigEndian(data, static_cast<std::uint32_t>(width));
@@ -58,8 +71,8 @@ std::optional<std::string> PaletteCompressed(const SScanlines& scanlines) {
     return std::string(reinterpret_cast<const char*>(out.get()), size);
 }
 
-std::optional<std::string> RedGreenBlueCompressed(const SPictureRows& picture) {
-    return StripedZlibStream(static_cast<std::size_t>(picture.width) * 3 + 1, picture.height,
+std::optional<CBytePieces> RedGreenBlueCompressed(const SPictureRows& picture) {
+    return StripedZlibPieces(static_cast<std::size_t>(picture.width) * 3 + 1, picture.height,
                              [&picture](int first, int count, BYTE* out) {
                                  WriteRedGreenBlueScanlines(picture, first, count, out);
                              });
@@ -67,26 +80,41 @@ std::optional<std::string> RedGreenBlueCompressed(const SPictureRows& picture) {
 
 }  // namespace
 
-std::optional<std::string> EncodePngFile(const BITMAPINFO* packed) {
+std::optional<CBytePieces> EncodePngPieces(const BITMAPINFO* packed) {
     const std::optional<SPictureRows> picture = PictureRowsOf(packed);
     if (!picture)
         return {};
     std::optional<CColourIndexTable> indexed = PictureColours(*picture);
     const int bitDepth = indexed ? IndexBitDepth(*indexed) : 8;
-    const std::optional<std::string> data =
-        indexed ? PaletteCompressed(IndexScanlines(*picture, *indexed, bitDepth))
-                : RedGreenBlueCompressed(*picture);
+    std::optional<CBytePieces> data;
+    if (indexed) {
+        if (const std::optional<std::string> palette =
+                PaletteCompressed(IndexScanlines(*picture, *indexed, bitDepth))) {
+            data.emplace().Append(*palette);
+        }
+    } else {
+        data = RedGreenBlueCompressed(*picture);
+    }
     if (!data)
         return {};
 
-    std::string out("\x89PNG\r\n\x1a\n", 8);
-    out.reserve(data->size() + 3 * CColourIndexTable::kMostColours + 64);
+    std::string head("\x89PNG\r\n\x1a\n", 8);
     const std::string header = HeaderChunkData(picture->width, picture->height, static_cast<BYTE>(bitDepth),
                                                indexed ? kColourTypePalette : kColourTypeRgb);
-    AppendChunk(out, "IHDR", header.data(), header.size());
+    AppendChunk(head, "IHDR", header.data(), header.size());
     if (indexed)
-        AppendChunk(out, "PLTE", indexed->Colours().data(), indexed->Colours().size() * 3);
-    AppendChunk(out, "IDAT", data->data(), data->size());
-    AppendChunk(out, "IEND", nullptr, 0);
+        AppendChunk(head, "PLTE", indexed->Colours().data(), indexed->Colours().size() * 3);
+    CBytePieces out;
+    std::string tail;
+    AppendDataChunk(head, out, std::move(*data), tail);
+    AppendChunk(tail, "IEND", nullptr, 0);
+    out.Append(tail);
     return out;
+}
+
+std::optional<std::string> EncodePngFile(const BITMAPINFO* packed) {
+    const std::optional<CBytePieces> pieces = EncodePngPieces(packed);
+    if (!pieces)
+        return {};
+    return pieces->Joined();
 }

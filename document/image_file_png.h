@@ -6,7 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "document/byte_pieces.h"
 #include "platform/bitmap.h"
 
 // Nothing for other depths, compressed rows or when the encoder fails.
 std::optional<std::string> EncodePngFile(const BITMAPINFO* packed);
+
+// The same file as the pieces it was made in, to be written without joining them.
+std::optional<CBytePieces> EncodePngPieces(const BITMAPINFO* packed);

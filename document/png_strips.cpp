@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -18,7 +19,9 @@ namespace {
 // The fast level's matches are short, which on drawn pictures loses little: its files stay within a
 // few percent of the slower levels' at a quarter of their time.
 constexpr int kLevel = 1;
-constexpr std::uint32_t kLevelBufferSize = ISAL_DEF_LVL1_DEFAULT;
+// The small hash of the fast level: as fast on a strip, files no larger, and a quarter of the default
+// level buffer's pages for a fresh thread to touch.
+constexpr std::uint32_t kLevelBufferSize = ISAL_DEF_LVL1_SMALL;
 
 // About this many scanline bytes make a strip, and this many a batch handed to the compressor at once
 // (small enough to stay in the processor's cache between being made and being compressed).
@@ -32,10 +35,23 @@ constexpr BYTE kZlibHeader[2] = {0x78, 0x01};
 struct SStrip {
     int first = 0;
     int count = 0;
-    std::string deflated;
+    // Made uninitialised, so that only the pages the compressor writes are ever touched.
+    std::unique_ptr<BYTE[]> deflated;
+    std::size_t room = 0;
+    std::size_t written = 0;
     std::uint32_t adler = 1;
     bool ok = false;
 };
+
+// Twice the room for the strip's deflated bytes, those written so far kept.
+void GrowRoom(SStrip& strip) {
+    const std::size_t room = std::max<std::size_t>(2 * strip.room, 4096);
+    auto larger = std::make_unique_for_overwrite<BYTE[]>(room);
+    if (strip.written > 0)
+        std::memcpy(larger.get(), strip.deflated.get(), strip.written);
+    strip.deflated = std::move(larger);
+    strip.room = room;
+}
 
 // Compresses one strip's rows; the last strip ends the deflate stream.
 bool CompressStrip(SStrip& strip, bool last, std::size_t rowBytes, const ScanlineMaker& makeRows) {
@@ -50,8 +66,9 @@ bool CompressStrip(SStrip& strip, bool last, std::size_t rowBytes, const Scanlin
     stream.gzip_flag = IGZIP_DEFLATE;
 
     const std::size_t stripBytes = rowBytes * static_cast<std::size_t>(strip.count);
-    strip.deflated.resize(stripBytes / 4 + 1024);
-    std::size_t written = 0;
+    strip.room = stripBytes / 4 + 1024;
+    strip.deflated = std::make_unique_for_overwrite<BYTE[]>(strip.room);
+    strip.written = 0;
     for (int done = 0; done < strip.count;) {
         const int rows = std::min(batchRows, strip.count - done);
         const std::size_t bytes = rowBytes * static_cast<std::size_t>(rows);
@@ -66,18 +83,17 @@ bool CompressStrip(SStrip& strip, bool last, std::size_t rowBytes, const Scanlin
         // Until the batch is taken and, after the strip's last one, everything it holds is written:
         // output room left over after a call means nothing is pending.
         do {
-            if (written == strip.deflated.size())
-                strip.deflated.resize(strip.deflated.size() * 2);
-            stream.next_out = reinterpret_cast<BYTE*>(strip.deflated.data()) + written;
-            stream.avail_out = static_cast<std::uint32_t>(
-                std::min<std::size_t>(strip.deflated.size() - written, UINT32_MAX));
+            if (strip.written == strip.room)
+                GrowRoom(strip);
+            stream.next_out = strip.deflated.get() + strip.written;
+            stream.avail_out =
+                static_cast<std::uint32_t>(std::min<std::size_t>(strip.room - strip.written, UINT32_MAX));
             const std::uint32_t room = stream.avail_out;
             if (isal_deflate(&stream) != COMP_OK)
                 return false;
-            written += room - stream.avail_out;
+            strip.written += room - stream.avail_out;
         } while (stream.avail_in > 0 || stream.avail_out == 0);
     }
-    strip.deflated.resize(written);
     return true;
 }
 
@@ -118,30 +134,40 @@ unsigned CompressionThreads() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
 }
 
-std::optional<std::string> StripedZlibStream(std::size_t rowBytes, int height, const ScanlineMaker& makeRows,
+std::optional<CBytePieces> StripedZlibPieces(std::size_t rowBytes, int height, const ScanlineMaker& makeRows,
                                              unsigned threads) {
     if (height <= 0 || rowBytes == 0)
         return {};
     const int perStrip = RowsPerStrip(rowBytes);
     std::vector<SStrip> strips;
-    for (int first = 0; first < height; first += std::min(perStrip, height - first))
-        strips.push_back({first, std::min(perStrip, height - first), {}, 1, false});
+    for (int first = 0; first < height; first += std::min(perStrip, height - first)) {
+        SStrip& strip = strips.emplace_back();
+        strip.first = first;
+        strip.count = std::min(perStrip, height - first);
+    }
     CompressStrips(strips, rowBytes, makeRows, std::min(threads, static_cast<unsigned>(strips.size())));
-
-    std::size_t size = sizeof kZlibHeader + 4;
     for (const SStrip& strip : strips) {
         if (!strip.ok)
             return {};
-        size += strip.deflated.size();
     }
-    std::string out;
-    out.reserve(size);
-    out.append(reinterpret_cast<const char*>(kZlibHeader), sizeof kZlibHeader);
+
+    CBytePieces out;
+    out.Append(std::string_view(reinterpret_cast<const char*>(kZlibHeader), sizeof kZlibHeader));
     uLong adler = 1;
-    for (const SStrip& strip : strips) {
-        out += strip.deflated;
+    for (SStrip& strip : strips) {
+        out.Adopt(std::move(strip.deflated), strip.written);
         adler = adler32_combine(adler, strip.adler, static_cast<z_off_t>(rowBytes * strip.count));
     }
-    AppendBigEndian(out, static_cast<std::uint32_t>(adler));
+    std::string trailer;
+    AppendBigEndian(trailer, static_cast<std::uint32_t>(adler));
+    out.Append(trailer);
     return out;
+}
+
+std::optional<std::string> StripedZlibStream(std::size_t rowBytes, int height, const ScanlineMaker& makeRows,
+                                             unsigned threads) {
+    const std::optional<CBytePieces> pieces = StripedZlibPieces(rowBytes, height, makeRows, threads);
+    if (!pieces)
+        return {};
+    return pieces->Joined();
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "document/byte_pieces.h"
 #include "platform/bitmap.h"
 
 // One for each processor, up to eight.
@@ -21,7 +22,12 @@ unsigned CompressionThreads();
 using ScanlineMaker = std::function<void(int first, int count, BYTE* out)>;
 
 // The zlib stream of height rows of rowBytes each, on at most `threads` threads (by default one for
-// each processor, up to eight); nothing when the compressor fails or runs out of memory.
+// each processor, up to eight), as the pieces it was made in: the zlib header, one piece a strip and
+// the checksum. Nothing when the compressor fails or runs out of memory.
+std::optional<CBytePieces> StripedZlibPieces(std::size_t rowBytes, int height, const ScanlineMaker& makeRows,
+                                             unsigned threads = CompressionThreads());
+
+// The same stream joined into one string.
 std::optional<std::string> StripedZlibStream(std::size_t rowBytes, int height, const ScanlineMaker& makeRows,
                                              unsigned threads = CompressionThreads());
 

@@ -39,7 +39,7 @@ bool IsWritable(const std::string& path, const struct stat& info) {
 }
 
 // Writes the parts in order with as few calls as the system allows, resuming after a short write.
-bool WriteAll(int fd, std::initializer_list<std::string_view> parts) {
+bool WriteAll(int fd, std::span<const std::string_view> parts) {
     std::vector<iovec> pending;
     pending.reserve(parts.size());
     for (const std::string_view part : parts) {
@@ -71,7 +71,7 @@ bool WriteAll(int fd, std::initializer_list<std::string_view> parts) {
 // Gives an unflushed file its blocks before the write. Without them, renaming it over an old file makes
 // the file system write the new bytes out there and then (its guard for files replaced without a flush),
 // which costs more than the write itself. Only a hint: where it fails, the write reports what matters.
-void ReserveSpace(int fd, std::initializer_list<std::string_view> parts) {
+void ReserveSpace(int fd, std::span<const std::string_view> parts) {
     off_t total = 0;
     for (const std::string_view part : parts) total += static_cast<off_t>(part.size());
     if (total > 0)
@@ -194,7 +194,13 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode
     return ReplaceFileAtomically(path, {bytes}, newFileMode, FileFlush::BeforeRename);
 }
 
-bool ReplaceFileAtomically(const std::string& requested, std::initializer_list<std::string_view> parts,
+bool ReplaceFileAtomically(const std::string& path, std::initializer_list<std::string_view> parts,
+                           mode_t newFileMode, FileFlush flush) {
+    return ReplaceFileAtomically(path, std::span<const std::string_view>(parts.begin(), parts.size()), newFileMode,
+                                 flush);
+}
+
+bool ReplaceFileAtomically(const std::string& requested, std::span<const std::string_view> parts,
                            mode_t newFileMode, FileFlush flush) {
     std::string path = requested;
     struct stat info {};

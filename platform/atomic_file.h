@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,7 @@ enum class FileFlush { BeforeRename, None };
 
 // As above, with the file's bytes given as parts written one after the other (a header and a block
 // that lives elsewhere, without joining them first).
+bool ReplaceFileAtomically(const std::string& path, std::span<const std::string_view> parts,
+                           mode_t newFileMode, FileFlush flush);
 bool ReplaceFileAtomically(const std::string& path, std::initializer_list<std::string_view> parts,
                            mode_t newFileMode, FileFlush flush);

@@ -3,6 +3,8 @@
 #include <strings.h>
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "document/image_file_bmp.h"
 #include "document/image_file_png.h"
@@ -58,10 +60,12 @@ bool WritePictureFile(IImage* image, const std::string& path, PictureFormat form
         const std::string_view header(parts->header.data(), parts->header.size());
         written = ReplaceFileAtomically(path, {header, parts->block}, kNewPictureMode, FileFlush::None);
     } else {
-        const std::optional<std::string> bytes = EncodePngFile(packed);
-        if (!bytes)
+        // The compressed strips go to the file as they were made, without being joined first.
+        const std::optional<CBytePieces> pieces = EncodePngPieces(packed);
+        if (!pieces)
             return CantEncode(path, error);
-        written = ReplaceFileAtomically(path, {*bytes}, kNewPictureMode, FileFlush::None);
+        const std::vector<std::string_view> parts = pieces->Views();
+        written = ReplaceFileAtomically(path, parts, kNewPictureMode, FileFlush::None);
     }
     if (!written) {
         error = "can't write " + path;
