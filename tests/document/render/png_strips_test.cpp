@@ -1,5 +1,5 @@
 // A PNG's rows compressed in strips on several threads: one valid zlib stream of exactly the rows,
-// the same bytes whatever the number of threads, and nothing when a strip fails.
+// compressible or not, the same bytes whatever the number of threads, and nothing when a strip fails.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -28,22 +28,39 @@ void MakeRows(std::size_t rowBytes, int first, int count, BYTE* out) {
     }
 }
 
+// Noise that deflate cannot shrink: each strip's output outgrows the room first given to it.
+void MakeNoiseRows(std::size_t rowBytes, int first, int count, BYTE* out) {
+    for (int y = first; y < first + count; ++y, out += rowBytes) {
+        out[0] = 0;
+        std::uint32_t state = static_cast<std::uint32_t>(y) * 2654435761u + 1;
+        for (std::size_t k = 1; k < rowBytes; ++k) {
+            state = state * 1664525u + 1013904223u;
+            out[k] = static_cast<BYTE>(state >> 24);
+        }
+    }
+}
+
 TEST(PngStrips, SeveralStripsMakeOneStreamOfExactlyTheRows) {
     const std::size_t rowBytes = 3 * 501 + 1;
     const int height = 3 * RowsPerStrip(rowBytes) + 17;  // a short last strip
-    const ScanlineMaker maker = [&](int first, int count, BYTE* out) { MakeRows(rowBytes, first, count, out); };
-    std::vector<BYTE> rows(rowBytes * height);
-    MakeRows(rowBytes, 0, height, rows.data());
+    for (const auto make : {MakeRows, MakeNoiseRows}) {
+        const ScanlineMaker maker = [&](int first, int count, BYTE* out) { make(rowBytes, first, count, out); };
+        std::vector<BYTE> rows(rowBytes * height);
+        make(rowBytes, 0, height, rows.data());
 
-    const std::string one = StripedZlibStream(rowBytes, height, maker, 1).value();
-    for (const unsigned threads : {2u, 3u, 8u}) EXPECT_EQ(StripedZlibStream(rowBytes, height, maker, threads), one);
+        const std::string one = StripedZlibStream(rowBytes, height, maker, 1).value();
+        for (const unsigned threads : {2u, 3u, 8u})
+            EXPECT_EQ(StripedZlibStream(rowBytes, height, maker, threads), one);
 
-    std::vector<BYTE> back(rows.size() + 1);
-    uLongf size = back.size();
-    ASSERT_EQ(uncompress(back.data(), &size, reinterpret_cast<const Bytef*>(one.data()), one.size()), Z_OK);
-    back.resize(size);
-    EXPECT_EQ(back, rows);
-    EXPECT_LT(one.size(), rows.size() / 2);
+        std::vector<BYTE> back(rows.size() + 1);
+        uLongf size = back.size();
+        ASSERT_EQ(uncompress(back.data(), &size, reinterpret_cast<const Bytef*>(one.data()), one.size()), Z_OK);
+        back.resize(size);
+        EXPECT_EQ(back, rows);
+        if (make == MakeRows) {
+            EXPECT_LT(one.size(), rows.size() / 2);
+        }
+    }
 }
 
 TEST(PngStrips, AFailingStripLeavesNoStream) {
