@@ -28,17 +28,15 @@ void AppendChunk(std::string& out, const char (&type)[5], const void* data, std:
     AppendBigEndian(out, libdeflate_crc32(0, out.data() + typeAt, size + 4));
 }
 
-// The image data chunk around the zlib stream's pieces, which stay where they are: its length and
-// type are added to `head`, its CRC to `tail`.
-void AppendDataChunk(std::string& head, CBytePieces& out, CBytePieces&& stream, std::string& tail) {
+// The image data chunk around the zlib stream, whose pieces stay where they are: its length and type
+// go at the end of `before`, its CRC into `after`.
+void FrameDataChunk(const CBytePieces& stream, std::string& before, std::string& after) {
     static constexpr char kType[] = "IDAT";
-    AppendBigEndian(head, static_cast<std::uint32_t>(stream.Size()));
-    head.append(kType, 4);
+    AppendBigEndian(before, static_cast<std::uint32_t>(stream.Size()));
+    before.append(kType, 4);
     std::uint32_t crc = libdeflate_crc32(0, kType, 4);
     for (const std::string_view piece : stream.Views()) crc = libdeflate_crc32(crc, piece.data(), piece.size());
-    out.Append(head);
-    out.Append(std::move(stream));
-    AppendBigEndian(tail, crc);
+    AppendBigEndian(after, crc);
 }
 
 std::string HeaderChunkData(int width, int height, BYTE bitDepth, BYTE colourType) {
@@ -57,18 +55,20 @@ struct CFreeCompressor {
 
 // The scanlines of a palette picture as one zlib stream; nothing when the compressor cannot be made.
 // Their "up" differences are mostly zeros, which this compressor packs tighter than the striped one.
-std::optional<std::string> PaletteCompressed(const SScanlines& scanlines) {
+std::optional<CBytePieces> PaletteCompressed(const SScanlines& scanlines) {
     const std::unique_ptr<libdeflate_compressor, CFreeCompressor> compressor(
         libdeflate_alloc_compressor(kCompressionLevel));
     if (!compressor)
         return {};
     const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), scanlines.size);
-    const auto out = std::make_unique_for_overwrite<BYTE[]>(bound);
+    auto out = std::make_unique_for_overwrite<BYTE[]>(bound);
     const std::size_t size =
         libdeflate_zlib_compress(compressor.get(), scanlines.bytes.get(), scanlines.size, out.get(), bound);
     if (size == 0)
         return {};
-    return std::string(reinterpret_cast<const char*>(out.get()), size);
+    CBytePieces stream;
+    stream.Adopt(std::move(out), size);
+    return stream;
 }
 
 std::optional<CBytePieces> RedGreenBlueCompressed(const SPictureRows& picture) {
@@ -86,15 +86,8 @@ std::optional<CBytePieces> EncodePngPieces(const BITMAPINFO* packed) {
         return {};
     std::optional<CColourIndexTable> indexed = PictureColours(*picture);
     const int bitDepth = indexed ? IndexBitDepth(*indexed) : 8;
-    std::optional<CBytePieces> data;
-    if (indexed) {
-        if (const std::optional<std::string> palette =
-                PaletteCompressed(IndexScanlines(*picture, *indexed, bitDepth))) {
-            data.emplace().Append(*palette);
-        }
-    } else {
-        data = RedGreenBlueCompressed(*picture);
-    }
+    std::optional<CBytePieces> data = indexed ? PaletteCompressed(IndexScanlines(*picture, *indexed, bitDepth))
+                                              : RedGreenBlueCompressed(*picture);
     if (!data)
         return {};
 
@@ -104,10 +97,12 @@ std::optional<CBytePieces> EncodePngPieces(const BITMAPINFO* packed) {
     AppendChunk(head, "IHDR", header.data(), header.size());
     if (indexed)
         AppendChunk(head, "PLTE", indexed->Colours().data(), indexed->Colours().size() * 3);
-    CBytePieces out;
     std::string tail;
-    AppendDataChunk(head, out, std::move(*data), tail);
+    FrameDataChunk(*data, head, tail);
     AppendChunk(tail, "IEND", nullptr, 0);
+    CBytePieces out;
+    out.Append(head);
+    out.Append(std::move(*data));
     out.Append(tail);
     return out;
 }

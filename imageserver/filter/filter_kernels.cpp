@@ -1,7 +1,7 @@
 #include "imageserver/filter/filter_kernels.h"
 
-#include "support/processor_features.h"
 #include "imageserver/filter/median_networks.h"
+#include "support/processor_features.h"
 
 namespace orv {
 namespace {

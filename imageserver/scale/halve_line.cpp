@@ -24,6 +24,13 @@ __attribute__((target("avx2"))) inline __m256i FirstPixelsOfPairs() {
                             0, 1, 2, 6, 7, 8, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1);
 }
 
+// The nine result bytes gathered in each 128-bit half of `picked`, stored at `to` and 9 bytes on, the
+// second store rewriting the first one's tail.
+__attribute__((target("avx2"))) inline void StoreSixPixels(BYTE* to, __m256i picked) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm256_castsi256_si128(picked));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 9), _mm256_extracti128_si256(picked, 1));
+}
+
 // Six result pixels a step. Each 128-bit half holds the line values of 16 source bytes, whose
 // bytes 0-2, 6-8 and 12-14 start three pixel pairs; one shuffle gathers those nine result bytes,
 // and the two halves are stored 9 bytes apart, the second store rewriting the first one's tail.
@@ -44,9 +51,7 @@ __attribute__((target("avx2"))) std::size_t HalveLineAvx2(const BYTE* a, const B
         }
         const __m256i up = HalfSums(LoadPair(pa), LoadPair(pa + 3));
         const __m256i down = HalfSums(LoadPair(pb), LoadPair(pb + 3));
-        const __m256i picked = _mm256_shuffle_epi8(HalfSums(up, down), pick);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * k), _mm256_castsi256_si128(picked));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * k + 9), _mm256_extracti128_si256(picked, 1));
+        StoreSixPixels(to + 3 * k, _mm256_shuffle_epi8(HalfSums(up, down), pick));
     }
     return k;
 }
@@ -60,9 +65,7 @@ __attribute__((target("avx2"))) std::size_t PickEverySecondAvx2(const BYTE* from
     for (; k + 9 <= pixels && 6 * k + 34 <= 3 * sourcePixels; k += 6) {
         if (next != nullptr)
             __builtin_prefetch(next + 6 * k);
-        const __m256i picked = _mm256_shuffle_epi8(LoadPair(from + 6 * k), pick);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * k), _mm256_castsi256_si128(picked));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * k + 9), _mm256_extracti128_si256(picked, 1));
+        StoreSixPixels(to + 3 * k, _mm256_shuffle_epi8(LoadPair(from + 6 * k), pick));
     }
     return k;
 }

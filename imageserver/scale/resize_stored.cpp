@@ -9,10 +9,11 @@
 
 namespace {
 
-// Whether result column k is source column columns[0] + 2k all along: a halving of the width.
+// Whether result column k is source column 2k all along (the mapping starts at column 0): a halving
+// of the width.
 bool ColumnsStepByTwo(const std::vector<int>& columns) {
     for (std::size_t k = 1; k < columns.size(); ++k) {
-        if (columns[k] != columns[0] + 2 * static_cast<int>(k))
+        if (columns[k] != 2 * static_cast<int>(k))
             return false;
     }
     return true;
@@ -39,12 +40,9 @@ void ResizeNearestStored(const CDibState& src, const CDibState& dst, const orv::
         const int lastColumn = src.Width() - 1;
         int k = 0;
         if (everySecond) {
-            const int first = map.columns[0];
             const BYTE* next = t > 0 ? src.Line(map.lines[static_cast<std::size_t>(t) - 1]) : nullptr;
-            k = static_cast<int>(PickEverySecondPixelWide(
-                from + 3 * static_cast<std::size_t>(first), to, static_cast<std::size_t>(width),
-                static_cast<std::size_t>(src.Width() - first),
-                next == nullptr ? nullptr : next + 3 * static_cast<std::size_t>(first)));
+            k = static_cast<int>(PickEverySecondPixelWide(from, to, static_cast<std::size_t>(width),
+                                                          static_cast<std::size_t>(src.Width()), next));
         }
         for (; k < width; ++k) {
             const int column = map.columns[static_cast<std::size_t>(k)];
