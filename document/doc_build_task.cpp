@@ -1,5 +1,7 @@
 #include "document/doc_build_task.h"
 
+#include <utility>
+
 #include "document/tendril_doc.h"
 
 CDocBuildTask::CDocBuildTask(const char* messageName, CTendrilDoc& document, RunFunction run,
@@ -11,11 +13,28 @@ CDocBuildTask::~CDocBuildTask() {
     Stop();
 }
 
+bool CDocBuildTask::Start(QObject* window, CBuildInput input) {
+    if (IsRunning())
+        return false;
+    m_input = std::move(input);
+    if (CBuildTask::Start(window))
+        return true;
+    m_input = CBuildInput();
+    return false;
+}
+
+void CDocBuildTask::Stop() {
+    CBuildTask::Stop();
+    m_input = CBuildInput();
+}
+
 std::int32_t CDocBuildTask::Run() {
-    return m_run ? (m_document.*m_run)() : -1;
+    return m_run ? (m_document.*m_run)(m_input) : -1;
 }
 
 void CDocBuildTask::OnDone(std::int32_t result) {
+    // The worker has ended: its copy goes before the answer, which may start the next build.
+    m_input = CBuildInput();
     if (m_done)
         (m_document.*m_done)(result);
 }

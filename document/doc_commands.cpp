@@ -1,5 +1,6 @@
-// The commands that act on the picture. Every command that changes a setting breaks a running build
-// first (the worker reads the settings), changes it, marks the document modified and rebuilds.
+// The commands that act on the picture. Every command that changes a setting changes it, marks the
+// document modified and rebuilds; the new build breaks the running one, which draws from its own copy
+// of the settings.
 #include "document/doc_commands.h"
 
 #include <cmath>
@@ -32,7 +33,6 @@ std::int32_t StartAngleUnits(std::int32_t mul, DWORD dev) {
 }  // namespace
 
 void CTendrilDoc::OnMoreSteps() {
-    StopBeforeChange();
     if (m_nSteps < kMaxStepsByCommand)
         ++m_nSteps;
     SetModifiedFlag();
@@ -40,7 +40,6 @@ void CTendrilDoc::OnMoreSteps() {
 }
 
 void CTendrilDoc::OnLessSteps() {
-    StopBeforeChange();
     if (m_nSteps >= 1)
         --m_nSteps;
     SetModifiedFlag();
@@ -48,14 +47,12 @@ void CTendrilDoc::OnLessSteps() {
 }
 
 void CTendrilDoc::OnSingleStep() {
-    StopBeforeChange();
     m_nSteps = 0;
     SetModifiedFlag();
     OnStartBuild();
 }
 
 void CTendrilDoc::TurnBy(int units) {
-    StopBeforeChange();
     m_nAngleMul = StartAngleUnits(m_nAngleMul, m_nAngleDev) + units;
     m_nAngleDev = 24;
     SetModifiedFlag();

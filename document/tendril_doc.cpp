@@ -78,7 +78,8 @@ void CTendrilDoc::DeleteContents() {
 }
 
 bool CTendrilDoc::CreateFreshImage() {
-    m_build.Stop();  // the worker draws into the image: never replace it under a running build
+    // The running build holds its own reference; breaking it spares drawing a picture nobody sees.
+    m_build.Stop();
     const PictureImageStep made =
         MakePictureImage(m_imageFactory, SIZE{m_nImageWidth, m_nImageHeight}, m_crBackground, m_pImage);
     if (made == PictureImageStep::kDone)
@@ -108,8 +109,7 @@ void CTendrilDoc::OnStartBuild() {
         return;
     progress->BeginPhase(LoadStdString(IDS_WAIT_PLEASE), 0, -1);
     progress->SetPosition(0, std::string());
-    m_strBuildPath = GetPathName();
-    m_build.Start(window);
+    m_build.Start(window, CBuildInput{*this, m_pImage, GetPathName()});
     UpdateAllViews(nullptr, 0, nullptr);
 }
 
@@ -123,6 +123,6 @@ void CTendrilDoc::OnBreakBuild() {
     UpdateAllViews(nullptr, 0, nullptr);
 }
 
-std::int32_t CTendrilDoc::BuildPicture() {
-    return ::BuildPicture(*this, m_pImage, m_strBuildPath, m_build, m_shellOpen);
+std::int32_t CTendrilDoc::BuildPicture(const CBuildInput& input) {
+    return ::BuildPicture(input.settings, input.image, input.pathName, m_build, m_shellOpen);
 }

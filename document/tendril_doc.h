@@ -39,8 +39,8 @@ class CTendrilDoc : public CDocumentBase, public CPictureSettings {
     void OnStartBuild();
     void OnBreakBuild();
 
-    // The build body, run on the worker thread.
-    std::int32_t BuildPicture();
+    // The build body, run on the worker thread: draws the copy the build was started with.
+    std::int32_t BuildPicture(const CBuildInput& input);
     // The build's reports, on the user-interface thread.
     void OnBuildProgress(std::int32_t count);
     void OnBuildDone(std::int32_t result);
@@ -76,12 +76,8 @@ class CTendrilDoc : public CDocumentBase, public CPictureSettings {
     void TurnBy(int units);
     // The main window and its progress when both exist; false otherwise.
     bool FindProgress(QObject*& window, CProgressDisplay*& progress);
-    // Breaks a running build before a setting it reads changes.
-    void StopBeforeChange() { m_build.Stop(); }
 
     CDocFrame* m_pFrame = nullptr;
     ImageFactory m_imageFactory;
     ShellOpenFunction m_shellOpen;
-    // The path name the running build sees; set only while no build runs.
-    std::string m_strBuildPath;
 };
