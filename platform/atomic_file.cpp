@@ -196,8 +196,8 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode
 
 bool ReplaceFileAtomically(const std::string& path, std::initializer_list<std::string_view> parts,
                            mode_t newFileMode, FileFlush flush) {
-    return ReplaceFileAtomically(path, std::span<const std::string_view>(parts.begin(), parts.size()), newFileMode,
-                                 flush);
+    return ReplaceFileAtomically(path, std::span<const std::string_view>(parts.begin(), parts.size()),
+                                 newFileMode, flush);
 }
 
 bool ReplaceFileAtomically(const std::string& requested, std::span<const std::string_view> parts,
@@ -249,4 +249,19 @@ bool ReplaceFileAtomically(const std::string& requested, std::span<const std::st
     if (flush == FileFlush::BeforeRename)
         FlushFolder(folder);
     return true;
+}
+
+bool WriteFileInPlace(const std::string& path, std::span<const std::string_view> parts, mode_t newFileMode) {
+    // Non-blocking, so that a pipe or a device under the name is refused without waiting on it; no
+    // truncation before the file is known to be a regular one.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, newFileMode);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool takes = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & kAnyWriteBit) != 0 &&
+                       ftruncate(fd, 0) == 0;
+    const bool written = takes && WriteAll(fd, parts);
+    if (takes && !written)
+        ftruncate(fd, 0);  // an empty file rather than a picture cut short
+    return close(fd) == 0 && written;
 }

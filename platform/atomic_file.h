@@ -2,7 +2,7 @@
 // half-written file: the new bytes go to a temporary file in the same folder, which is then renamed
 // over the old one. The temporary file of "NAME" is ".NAME.partial-" and six letters; each write to a
 // target first removes those of its earlier writes that no living process still writes (a killed
-// write's leftovers).
+// write's leftovers). For a caller that made the file and holds it: writing into that file itself.
 #pragma once
 
 #include <sys/types.h>
@@ -45,3 +45,10 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::string_
                            mode_t newFileMode, FileFlush flush);
 bool ReplaceFileAtomically(const std::string& path, std::initializer_list<std::string_view> parts,
                            mode_t newFileMode, FileFlush flush);
+
+// Writes the parts into the file at path itself, from its start, after truncating it: the file keeps
+// its identity, so a caller that created it and still holds it open reads the new bytes. A missing
+// file is created with newFileMode less the umask; a symbolic link is followed as the kernel allows.
+// False when the file cannot be opened, is not a regular file (refused without blocking on a pipe or a
+// device, and left as it was), is read-only, or a write fails; a failed write leaves the file empty.
+bool WriteFileInPlace(const std::string& path, std::span<const std::string_view> parts, mode_t newFileMode);

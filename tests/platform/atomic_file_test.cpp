@@ -1,6 +1,6 @@
 // Whole-file replacement from parts: the bytes in order, the old file's permissions kept, nothing
 // changed or left behind when the folder or the disk cannot take the new file, and what killed writes
-// left cleared by the next.
+// left cleared by the next; and writing into a file in place, for the caller that holds it.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -29,6 +29,12 @@ mode_t PermissionsOf(const std::string& path) {
     struct stat info {};
     EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
+}
+
+mode_t CurrentUmaskForTest() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
 }
 
 TEST(AtomicFile, PartsAreWrittenInOrderWithOrWithoutTheFlush) {
@@ -116,6 +122,50 @@ TEST(AtomicFile, AFullDiskAtAnyPointLeavesTheOldFile) {
             EXPECT_EQ(EntriesIn(folder), 1u) << limit;
         }
     }
+}
+
+// A file its maker holds open gets the new bytes under the same identity, shorter than the old ones;
+// what is not a regular file, or is read-only, is refused and left as it was, without blocking.
+TEST(InPlaceFile, TheHeldFileGetsTheBytesAndOtherKindsAreRefused) {
+    const std::string folder = testenv::MakeTempDir("in-place");
+    const std::string path = folder + "/thumbnail-XXXXXX";
+    ASSERT_TRUE(testenv::WriteFile(path, "an older, longer content"));
+    const int held = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    const std::string_view parts[] = {"new", "", "bytes"};
+    ASSERT_TRUE(WriteFileInPlace(path, parts, 0666));
+    char read[64] = {};
+    EXPECT_EQ(pread(held, read, sizeof read, 0), 8);
+    EXPECT_EQ(std::string(read), "newbytes");
+    close(held);
+    EXPECT_EQ(EntriesIn(folder), 1u);
+
+    ASSERT_TRUE(WriteFileInPlace(folder + "/new.png", parts, 0640));
+    EXPECT_EQ(testenv::ReadFile(folder + "/new.png"), "newbytes");
+    EXPECT_EQ(PermissionsOf(folder + "/new.png"), 0640u & ~CurrentUmaskForTest());
+
+    const std::string fifo = folder + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(WriteFileInPlace(fifo, parts, 0666));
+    const std::string sealed = folder + "/read-only.png";
+    ASSERT_TRUE(testenv::WriteFile(sealed, "old"));
+    ASSERT_EQ(chmod(sealed.c_str(), 0444), 0);
+    EXPECT_FALSE(WriteFileInPlace(sealed, parts, 0666));
+    EXPECT_EQ(testenv::ReadFile(sealed), "old");
+    EXPECT_FALSE(WriteFileInPlace(folder, parts, 0666));
+    EXPECT_FALSE(WriteFileInPlace(folder + "/no/such/folder.png", parts, 0666));
+}
+
+// A disk that fills up during the write leaves the file empty, never a picture cut short.
+TEST(InPlaceFile, AFullDiskLeavesTheFileEmpty) {
+    const std::string path = testenv::MakeTempDir("in-place-full") + "/thumbnail.png";
+    ASSERT_TRUE(testenv::WriteFile(path, ""));
+    const std::string bytes(10000, 'n');
+    const std::string_view parts[] = {bytes};
+    const testenv::ChildEnd child = testenv::RunWithFileLimit(
+        [&] { return !WriteFileInPlace(path, parts, 0666); }, 4096, testenv::AtTheLimit::WriteFails);
+    EXPECT_EQ(child.status, 0);
+    EXPECT_EQ(testenv::ReadFile(path), "");
 }
 
 }  // namespace

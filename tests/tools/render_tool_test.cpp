@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -80,23 +81,36 @@ TEST_F(RenderTool, DrawsTheSameTriangleIntoBmpAndPng) {
     EXPECT_EQ(bmp.At(20, 15), (std::array<std::uint8_t, 3>{0, 255, 0}));  // the inside stays empty
 }
 
-// A file manager's thumbnailer: the picture fitted into N x N, written as PNG to a name of its own,
-// the document's scene switched off so that nothing is written beside it.
-TEST_F(RenderTool, ThumbnailsFitIntoASquareWrittenWhereAsked) {
+// A file manager's thumbnailer: the picture fitted into N x N, written as PNG into the file the caller
+// made and holds open (a thumbnail service reads it back through its own descriptor), the document's
+// scene switched off so that nothing is written beside it.
+TEST_F(RenderTool, ThumbnailsFitIntoASquareWrittenIntoTheCallersFile) {
     const std::string triangle = "[Main]\nsteps=0\nLine Color=255\nAntialiasing=0\n";
     const std::string doc = Document("wide.tdl", triangle + "Image Width=40\nImage Height=30\n");
     const std::string sized = Document("sized.tdl", triangle + "Image Width=64\nImage Height=48\n");
     const std::string tall = Document("tall.tdl", triangle + "Image Width=10\nImage Height=300\nVRML=1\n");
     const std::string thumbnail = folder + "/thumbnail-XXXXXX";
-    ASSERT_EQ(Render({"--set", "VRML=0", "--size", "64", "--format", "png", "--", doc, thumbnail}).exitCode,
-              0);
+    ASSERT_TRUE(testenv::WriteFile(thumbnail, ""));
+    const int held = open(thumbnail.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(
+        Render({"--in-place", "--set", "VRML=0", "--size", "64", "--format", "png", "--", doc, thumbnail})
+            .exitCode,
+        0);
+    std::string fromHeld(1 << 16, '\0');
+    fromHeld.resize(
+        static_cast<std::size_t>(std::max<ssize_t>(pread(held, fromHeld.data(), fromHeld.size(), 0), 0)));
+    close(held);
+    EXPECT_EQ(fromHeld, testenv::ReadFile(thumbnail));
     ASSERT_EQ(Render({sized, folder + "/sized.png"}).exitCode, 0);
-    const Pixels fitted = DecodePng(testenv::ReadFile(thumbnail));
+    const Pixels fitted = DecodePng(fromHeld);
     EXPECT_EQ(fitted.width, 64);
     EXPECT_EQ(fitted.height, 48);
     EXPECT_EQ(fitted, DecodePng(testenv::ReadFile(folder + "/sized.png")));  // drawn at that size
 
-    ASSERT_EQ(Render({"--set", "VRML=0", "--size", "32", "--format", "PNG", tall, thumbnail}).exitCode, 0);
+    ASSERT_EQ(Render({"--in-place", "--set", "VRML=0", "--size", "32", "--format", "PNG", tall, thumbnail})
+                  .exitCode,
+              0);
     const Pixels narrow = DecodePng(testenv::ReadFile(thumbnail));
     EXPECT_EQ(narrow.width, 1);
     EXPECT_EQ(narrow.height, 32);
@@ -176,6 +190,7 @@ TEST_F(RenderTool, BadArgumentsFailWithAOneLineReason) {
         {"--size"},
         {"--format", "jpg", doc, folder + "/x.png"},
         {"--format", "wrl", doc, folder + "/x.png"},
+        {"--in-place", "--set", "VRML=1", doc, folder + "/x.png"},
     };
     for (const auto& arguments : cases) {
         const ProcessResult run = Render(arguments);

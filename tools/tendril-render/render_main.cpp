@@ -42,7 +42,7 @@ int BuildFailed() {
 }
 
 // The picture's lines as vectors: no image is made, so neither pixels nor the image server are needed.
-int RenderSvg(const CPictureSettings& settings, const std::string& path) {
+int RenderSvg(const CPictureSettings& settings, const std::string& path, OutputWrite write) {
     if (settings.m_nImageWidth <= 0 || settings.m_nImageHeight <= 0) {
         return Fail("can't make a picture of " + std::to_string(settings.m_nImageWidth) + " x " +
                     std::to_string(settings.m_nImageHeight) +
@@ -58,7 +58,7 @@ int RenderSvg(const CPictureSettings& settings, const std::string& path) {
     if (result != kBuildDone)
         return BuildFailed();
     std::string error;
-    if (!WriteSvgFile(picture.Text(), path, error))
+    if (!WriteSvgFile(picture.Text(), path, write, error))
         return Fail(error);
     return kExitDone;
 }
@@ -107,6 +107,8 @@ int Render(const RenderOptions& options) {
         if (format == PictureFormat::None || format == PictureFormat::Scene)
             return Fail("--format takes bmp, png or svg, not \"" + *options.formatName + "\"");
     }
+    if (scene && options.inPlace)
+        return Fail("--in-place writes pictures; \"VRML\" is set, so the build writes a scene");
     if (scene && options.outputPath && format != PictureFormat::Scene) {
         return Fail("\"VRML\" is set: the scene's OUTPUT must end in .wrl, not " + *options.outputPath);
     }
@@ -127,8 +129,9 @@ int Render(const RenderOptions& options) {
         return Fail("name an OUTPUT .bmp, .png or .svg (try --help)");
     if (scene && options.outputPath)
         documentPath = *options.outputPath;
+    const OutputWrite write = options.inPlace ? OutputWrite::InPlace : OutputWrite::Replace;
     if (format == PictureFormat::Svg)
-        return RenderSvg(settings, *options.outputPath);
+        return RenderSvg(settings, *options.outputPath, write);
 
     // The image is released before the component runtime is left.
     const CComScope com;
@@ -157,7 +160,7 @@ int Render(const RenderOptions& options) {
         return sceneWritten ? kExitDone : Fail("can't write the scene " + SceneFileName(documentPath));
 
     std::string error;
-    if (!WritePictureFile(image, *options.outputPath, format, error))
+    if (!WritePictureFile(image, *options.outputPath, format, write, error))
         return Fail(error);
     return kExitDone;
 }

@@ -40,6 +40,8 @@ std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>
             options.newDocument = true;
         } else if (argument == "--open") {
             options.open = true;
+        } else if (argument == "--in-place") {
+            options.inPlace = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--set") {
@@ -98,8 +100,8 @@ std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>
 }
 
 const char* RenderUsage() {
-    return "usage: tendril-render [--new] [--set KEY=VALUE]... [--size N] [--format NAME] [--save FILE.tdl]\n"
-           "                      [--open] [DOCUMENT.tdl] [OUTPUT]\n"
+    return "usage: tendril-render [--new] [--set KEY=VALUE]... [--size N] [--format NAME] [--in-place]\n"
+           "                      [--save FILE.tdl] [--open] [DOCUMENT.tdl] [OUTPUT]\n"
            "\n"
            "Renders the picture of a Tendril document without a window.\n"
            "\n"
@@ -109,6 +111,9 @@ const char* RenderUsage() {
            "                   (--set steps=4 --set \"Line Color=255\")\n"
            "  --size N         fit the picture into N x N pixels, keeping its proportions\n"
            "  --format NAME    write OUTPUT as bmp, png or svg whatever its name ends in\n"
+           "  --in-place       write the picture into the file OUTPUT itself (truncated, then written), for\n"
+           "                   a caller that made the file and holds it, such as a thumbnail service;\n"
+           "                   without it a new file replaces OUTPUT in one step\n"
            "  --save FILE.tdl  write the settings as a document file, as the program's Save does\n"
            "  --open           hand the written scene to the desktop's viewer\n"
            "  OUTPUT           FILE.bmp or FILE.png for a picture; FILE.svg for the same lines as vectors\n"

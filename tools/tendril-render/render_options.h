@@ -1,6 +1,6 @@
 // The command line of tendril-render:
-//   tendril-render [--new] [--set KEY=VALUE]... [--size N] [--format NAME] [--save FILE.tdl] [--open]
-//                  [DOCUMENT.tdl] [OUTPUT]
+//   tendril-render [--new] [--set KEY=VALUE]... [--size N] [--format NAME] [--in-place] [--save FILE.tdl]
+//                  [--open] [DOCUMENT.tdl] [OUTPUT]
 #pragma once
 
 #include <optional>
@@ -15,6 +15,7 @@ struct RenderOptions {
     bool open = false;                                          // --open
     std::optional<int> fitSize;                                 // --size N: fit the picture into N x N
     std::optional<std::string> formatName;                      // --format NAME: OUTPUT's format
+    bool inPlace = false;                                       // --in-place: write into OUTPUT itself
     bool help = false;                                          // --help
     std::optional<std::string> documentPath;
     std::optional<std::string> outputPath;

@@ -19,6 +19,12 @@ bool CantEncode(const std::string& path, std::string& error) {
     return false;
 }
 
+bool WriteParts(const std::string& path, std::span<const std::string_view> parts, OutputWrite write) {
+    return write == OutputWrite::InPlace
+               ? WriteFileInPlace(path, parts, kNewPictureMode)
+               : ReplaceFileAtomically(path, parts, kNewPictureMode, FileFlush::None);
+}
+
 bool EndsWith(const std::string& path, const char* extension) {
     const std::size_t length = std::char_traits<char>::length(extension);
     return path.size() > length && strcasecmp(path.c_str() + path.size() - length, extension) == 0;
@@ -45,7 +51,8 @@ PictureFormat FormatNamed(const std::string& name) {
                                                                : FormatOfOutput("picture." + name);
 }
 
-bool WritePictureFile(IImage* image, const std::string& path, PictureFormat format, std::string& error) {
+bool WritePictureFile(IImage* image, const std::string& path, PictureFormat format, OutputWrite write,
+                      std::string& error) {
     PIMGINFO packed = nullptr;
     if (FAILED(image->GetPackedDib(&packed)) || packed == nullptr) {
         error = "the image holds no picture to write";
@@ -57,15 +64,15 @@ bool WritePictureFile(IImage* image, const std::string& path, PictureFormat form
         const std::optional<BmpFileParts> parts = BmpFilePartsOf(packed);
         if (!parts)
             return CantEncode(path, error);
-        const std::string_view header(parts->header.data(), parts->header.size());
-        written = ReplaceFileAtomically(path, {header, parts->block}, kNewPictureMode, FileFlush::None);
+        const std::string_view pieces[] = {{parts->header.data(), parts->header.size()}, parts->block};
+        written = WriteParts(path, pieces, write);
     } else {
         // The compressed strips go to the file as they were made, without being joined first.
         const std::optional<CBytePieces> pieces = EncodePngPieces(packed);
         if (!pieces)
             return CantEncode(path, error);
         const std::vector<std::string_view> parts = pieces->Views();
-        written = ReplaceFileAtomically(path, parts, kNewPictureMode, FileFlush::None);
+        written = WriteParts(path, parts, write);
     }
     if (!written) {
         error = "can't write " + path;
@@ -74,8 +81,9 @@ bool WritePictureFile(IImage* image, const std::string& path, PictureFormat form
     return true;
 }
 
-bool WriteSvgFile(const std::string& text, const std::string& path, std::string& error) {
-    if (!ReplaceFileAtomically(path, {text}, kNewPictureMode, FileFlush::None)) {
+bool WriteSvgFile(const std::string& text, const std::string& path, OutputWrite write, std::string& error) {
+    const std::string_view parts[] = {text};
+    if (!WriteParts(path, parts, write)) {
         error = "can't write " + path;
         return false;
     }

@@ -13,8 +13,13 @@ PictureFormat FormatOfOutput(const std::string& path);
 // The format a name such as "png" stands for (letter case ignored), as if it were a file's extension.
 PictureFormat FormatNamed(const std::string& name);
 
-// Writes the image's packed bitmap in `format`, replacing the file in one step; false with the reason.
-bool WritePictureFile(IImage* image, const std::string& path, PictureFormat format, std::string& error);
+// How the output reaches its file: a new file renamed over the name in one step, or, for a caller that
+// made the file and holds it (a file manager's thumbnail service), written into that file itself.
+enum class OutputWrite { Replace, InPlace };
 
-// Writes the text of an SVG picture, replacing the file in one step; false with the reason.
-bool WriteSvgFile(const std::string& text, const std::string& path, std::string& error);
+// Writes the image's packed bitmap in `format`; false with the reason.
+bool WritePictureFile(IImage* image, const std::string& path, PictureFormat format, OutputWrite write,
+                      std::string& error);
+
+// Writes the text of an SVG picture; false with the reason.
+bool WriteSvgFile(const std::string& text, const std::string& path, OutputWrite write, std::string& error);
