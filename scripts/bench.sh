@@ -17,7 +17,8 @@ for suite in "${suites[@]}"; do
     case "$suite" in
         engine) build/bin/engine_bench && bench/engine/run_peer_comparison.sh "$build" ;;
         lines) bench/lines/run.sh "$build" ;;
-        imageserver) /usr/bin/python3 bench/imageserver/peers.py build/bin/orvimage_bench ;;
+        imageserver) /usr/bin/python3 bench/imageserver/peers.py build/bin/orvimage_bench &&
+            MAGICK_THREAD_LIMIT=1 build/bin/rle8_magick_peer ;;
         processing) /usr/bin/python3 bench/processing/compare_peers.py build/bin/processing_bench ;;
         render) /usr/bin/python3 bench/render/compare.py "$build" ;;
         svg) build/bin/svg_bench ;;

@@ -25,5 +25,5 @@ ARTWORK_PACKAGES=(
 )
 # Peers the benchmark scripts time on the same work; they belong to the benchmarks only.
 BENCH_PACKAGES=(
-    python3-opencv python3-pil imagemagick libcairo2-dev
+    python3-opencv python3-pil imagemagick libcairo2-dev libmagickcore-6.q16-dev
 )

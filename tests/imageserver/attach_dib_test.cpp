@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 {2, 2, 2, 2, 9, 8, 7, 6}},
         RleCase{"RunPastItsRowStops", 3, 2, 8, {10, 5, 3, 9, 0, 1}, 0, {0, 0, 0, 5, 5, 5}},
+        RleCase{"Rle4RunPastItsRowStops", 3, 2, 4, {10, 0x12, 0, 1}, 0, {0, 0, 0, 1, 2, 1}},
+        RleCase{"LiteralPastItsRowStops", 3, 2, 8, {0, 6, 1, 2, 3, 4, 5, 6, 0, 1}, 0, {0, 0, 0, 1, 2, 3}},
         RleCase{"RunPastTheLastRowStops", 2, 2, 8, {2, 1, 0, 0, 2, 2, 0, 0, 2, 3, 0, 1}, 0, {2, 2, 1, 1}},
         RleCase{"LiteralPastTheBytesStops", 4, 1, 8, {1, 4, 0, 20, 1, 2, 3}, 0, {4, 0, 0, 0}},
         RleCase{"DeclaredSizeBoundsTheStream", 4, 1, 8, {1, 4, 1, 5, 1, 6, 0, 1}, 4, {4, 5, 0, 0}},

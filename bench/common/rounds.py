@@ -1,0 +1,51 @@
+"""Ours and a peer timed by turns, round after round, so that a load that comes and goes on the machine
+falls on both sides alike; each figure is printed with the median of both sides' times and the
+min / median / max of its per-round ratio."""
+import statistics
+
+
+def interleave(rounds, ours, peer):
+    """Calls ours() then peer() `rounds` times; each returns {name: milliseconds}. Returns
+    {name: ([ours ms...], [peer ms...])} for the names both sides measured."""
+    times = {}
+    for _ in range(rounds):
+        mine, theirs = ours(), peer()
+        for name in mine.keys() & theirs.keys():
+            pair = times.setdefault(name, ([], []))
+            pair[0].append(mine[name])
+            pair[1].append(theirs[name])
+    return times
+
+
+def spread(values):
+    """'min / median / max' of values."""
+    return f"{min(values):.2f} / {statistics.median(values):.2f} / {max(values):.2f}"
+
+
+def line(name, ours_ms, peer_ms, ratios, ratio_name, width=34):
+    return (f"{name:{width}} ours {statistics.median(ours_ms):9.3f} ms  peer {statistics.median(peer_ms):9.3f} ms"
+            f"  {ratio_name} {spread(ratios)}  ({len(ratios)} rounds)")
+
+
+def print_times(times, ratio_name, ratio_of, order=None, width=34):
+    """One line per name: ratio_of(ours, peer) of each round."""
+    for name in order or sorted(times):
+        if name not in times:
+            continue
+        mine, theirs = times[name]
+        print(line(name, mine, theirs, [ratio_of(a, b) for a, b in zip(mine, theirs)], ratio_name, width),
+              flush=True)
+
+
+def benchmark_ms(out):
+    """{name: milliseconds} from Google Benchmark's JSON output: the fastest repetition of each."""
+    import json
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    times = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("run_type") == "aggregate":
+            continue
+        name = b.get("run_name", b["name"]).replace("/real_time", "").replace("/manual_time", "")
+        ms = b["real_time"] * scale[b["time_unit"]]
+        times[name] = min(times.get(name, float("inf")), ms)
+    return times
