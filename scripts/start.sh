@@ -2,7 +2,7 @@
 # Sets up, builds and starts Tendril.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The build registers its image server in its own tree (build/share/tendril/registry.reg), where the
+# program of the build finds it: nothing is written into the user's class registry.
 scripts/build.sh
-# The program draws through the image server of this build: register it for this user.
-build/bin/regsvr --user build/lib/liborvimage.so >/dev/null
 exec build/bin/tendril "$@"

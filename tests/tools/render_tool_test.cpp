@@ -30,6 +30,14 @@ class RenderTool : public RenderToolFixture {
     RenderTool() : RenderToolFixture("render") {}
 };
 
+// A copy of tendril-render in a prefix whose share folder registers no server, unlike the build tree's.
+std::string RendererInPrefixOfItsOwn() {
+    const std::string bin = testenv::MakeTempDir("bare-prefix") + "/bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(TENDRIL_RENDER_PATH, bin + "/tendril-render");
+    return bin + "/tendril-render";
+}
+
 // A failure is told in one line on standard error, and nothing goes to standard output.
 void ExpectOneLineReason(const ProcessResult& run) {
     EXPECT_TRUE(run.out.empty()) << run.out;
@@ -255,9 +263,28 @@ TEST_F(RenderTool, PictureReplacesOldFileOrLeavesItUntouched) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/kept.png"));
 }
 
+// The build tree is a prefix of its own: its registry, beside the programs' bin folder, names the
+// build's server relative to itself, and the build's renderer finds it with nothing in the user's store
+// and no data folder, writing nothing there.
+TEST_F(RenderTool, TheBuildTreeRendersThroughItsOwnRegistration) {
+    const std::filesystem::path prefix =
+        std::filesystem::path(TENDRIL_RENDER_PATH).parent_path().parent_path();
+    EXPECT_NE(testenv::ReadFile((prefix / "share/tendril/registry.reg").string())
+                  .find("@=\"../../lib/liborvimage.so\""),
+              std::string::npos);
+    const std::string emptyStore = testenv::MakeTempDir("build-prefix-store");
+    const ProcessResult run =
+        Render({"--new", "--size", "16", folder + "/x.bmp"},
+               {{"XDG_DATA_HOME", emptyStore}, {"XDG_DATA_DIRS", emptyStore + "/none"}});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_empty(emptyStore));
+}
+
 TEST_F(RenderTool, MissingServerNamesTheCommandThatRegistersIt) {
     const std::string emptyStore = testenv::MakeTempDir("no-server");
-    const ProcessResult run = Render({"--new", folder + "/x.bmp"}, {{"XDG_DATA_HOME", emptyStore}});
+    const ProcessResult run =
+        RunProcess({RendererInPrefixOfItsOwn(), "--new", folder + "/x.bmp"},
+                   {{"XDG_DATA_HOME", emptyStore}, {"XDG_DATA_DIRS", emptyStore + "/none"}});
     EXPECT_EQ(run.exitCode, 2);
     ExpectOneLineReason(run);
     EXPECT_NE(run.err.find("regsvr "), std::string::npos) << run.err;
