@@ -1,7 +1,10 @@
 #include "document/document_base.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
 
 #include "document/doc_resources.h"
 #include "platform/message_box.h"
@@ -28,8 +31,23 @@ bool CDocumentBase::OnNewDocument() {
     return true;
 }
 
+namespace {
+
+// Opened without waiting, so that a pipe with no writer cannot hold the program.
+bool OpensAsRegularFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    close(fd);
+    return regular;
+}
+
+}  // namespace
+
 bool CDocumentBase::OnOpenDocument(const std::string& path) {
-    if (!std::ifstream(path, std::ios::binary).is_open()) {
+    if (!OpensAsRegularFile(path)) {
         AfxMessageBox(DocStringNaming(IDS_CANT_OPEN_FILE, path).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }

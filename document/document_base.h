@@ -36,8 +36,9 @@ class CDocumentBase {
 
     // Empties the document, clears the path name and the modified flag.
     virtual bool OnNewDocument();
-    // Fails with a message when the file cannot be opened for reading, leaving the document as it
-    // was; otherwise empties the document and clears the modified flag.
+    // Fails with a message when the file cannot be opened for reading or is not a regular file (a
+    // folder, a pipe, a device), leaving the document as it was; otherwise empties the document and
+    // clears the modified flag.
     virtual bool OnOpenDocument(const std::string& path);
     virtual bool OnSaveDocument(const std::string& path) = 0;
     virtual void DeleteContents() {}

@@ -4,8 +4,5 @@
 
 #include <string>
 
-// Whether the file at the path is larger than a document file may be; false for a missing file.
-bool IsOverDocumentSizeLimit(const std::string& path);
-
 // The limit in words, for messages: "1 MiB".
 std::string DocumentSizeLimitText();

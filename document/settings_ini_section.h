@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "document/settings_store.h"
 #include "platform/profile_snapshot.h"
@@ -27,6 +28,8 @@ class CIniSettingsSection : public CSettingsStore {
     const std::string& FilePath() const { return m_strFilePath; }
     // The next read reads the file again.
     void ForgetReads() { m_snapshot.reset(); }
+    // Reads are answered from `snapshot` until ForgetReads.
+    void UseSnapshot(CProfileSnapshot snapshot) { m_snapshot.emplace(std::move(snapshot)); }
 
   private:
     const CProfileSnapshot& Snapshot();

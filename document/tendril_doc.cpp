@@ -2,12 +2,10 @@
 
 #include "document/doc_frame.h"
 #include "document/doc_resources.h"
+#include "document/document_load.h"
 #include "document/document_size_limit.h"
 #include "document/new_document_values.h"
 #include "document/settings_ini_save.h"
-#include "document/settings_ini_store.h"
-#include "document/settings_limits.h"
-#include "document/settings_table.h"
 #include "framework/progress_display.h"
 #include "imageserver/interfaces/i_image.h"
 #include "platform/message_box.h"
@@ -40,21 +38,28 @@ bool CTendrilDoc::OnNewDocument() {
 }
 
 bool CTendrilDoc::OnOpenDocument(const std::string& path) {
-    // Refused before the open clears the current document, which then stays as it was.
-    if (IsOverDocumentSizeLimit(path)) {
-        const std::string text = DocStringNaming(IDS_CANT_OPEN_FILE, path) + "\n" +
-                                 DocStringNaming(IDS_DOCUMENT_OVER_LIMIT, DocumentSizeLimitText());
-        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
-        return false;
+    // Read before the open clears the current document, which stays as it was when the file is refused.
+    CPictureSettings loaded;
+    const DocumentLoadResult load = LoadDocumentFile(path, loaded);
+    switch (load.failure) {
+        case DocumentLoadFailure::kNone:
+            break;
+        case DocumentLoadFailure::kOverLimit: {
+            const std::string text = DocStringNaming(IDS_CANT_OPEN_FILE, path) + "\n" +
+                                     DocStringNaming(IDS_DOCUMENT_OVER_LIMIT, DocumentSizeLimitText());
+            AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        case DocumentLoadFailure::kCantOpen:
+            AfxMessageBox(DocStringNaming(IDS_CANT_OPEN_FILE, path).c_str(), MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        case DocumentLoadFailure::kCantRead:
+            ErrorBoxFromId(IDS_CANT_LOAD_FILE);
+            return false;
     }
     if (!CDocumentBase::OnOpenDocument(path))
         return false;
-    CIniSettingsStore store(path);
-    if (!LoadSettings(store, *this, kDocumentSettingsCount, DocumentSettingsTable())) {
-        ErrorBoxFromId(IDS_CANT_LOAD_FILE);
-        return false;
-    }
-    ClampOpenedSettings(*this);
+    static_cast<CPictureSettings&>(*this) = loaded;
     CreateFreshImage();
     SetPathName(path);
     OnStartBuild();

@@ -158,14 +158,22 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     // Non-blocking, so that opening a pipe with no writer cannot wait for one.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        result.status =
-            errno == ENOENT || errno == ENOTDIR ? FileReadStatus::Missing : FileReadStatus::Refused;
+        result.error = errno;
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        result.status = missing ? FileReadStatus::Missing : FileReadStatus::Refused;
+        result.refusal = missing ? FileRefusal::None : FileRefusal::Unreadable;
         return result;
     }
     struct stat info {};
     result.status = FileReadStatus::Refused;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::size_t>(info.st_size) <= maxBytes) {
+    if (fstat(fd, &info) != 0) {
+        result.error = errno;
+        result.refusal = FileRefusal::Unreadable;
+    } else if (result.type = info.st_mode & S_IFMT; !S_ISREG(info.st_mode)) {
+        result.refusal = FileRefusal::NotRegular;
+    } else if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+        result.refusal = FileRefusal::TooLarge;
+    } else {
         result.bytes.resize(static_cast<size_t>(info.st_size));
         size_t have = 0;
         bool failed = false;
@@ -174,14 +182,18 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
             const ssize_t got = read(fd, result.bytes.data() + have, result.bytes.size() - have);
             if (got < 0 && errno == EINTR)
                 continue;
-            if (got < 0)
+            if (got < 0) {
                 failed = true;
+                result.error = errno;
+            }
             if (got <= 0)
                 break;
             have += static_cast<size_t>(got);
         }
         result.bytes.resize(have);
-        if (!failed)
+        if (failed)
+            result.refusal = FileRefusal::Unreadable;
+        else
             result.status = FileReadStatus::Read;
     }
     close(fd);

@@ -19,13 +19,24 @@ enum class FileReadStatus {
     Refused,  // not a regular file, larger than the limit, or not readable
 };
 
+// Why a file was refused.
+enum class FileRefusal {
+    None,
+    NotRegular,  // a folder, a pipe, a device or a socket: `type` tells which
+    TooLarge,    // more than maxBytes
+    Unreadable,  // the open or a read failed: `error` tells why
+};
+
 struct FileReadResult {
     FileReadStatus status = FileReadStatus::Missing;
     std::string bytes;
+    FileRefusal refusal = FileRefusal::None;
+    mode_t type = 0;  // the S_IFMT bits of what is at the path, once it could be looked at
+    int error = 0;    // the errno of a failed open or read
 };
 
 // Reads a regular file of at most maxBytes bytes. Devices, pipes and folders are refused without
-// being read from.
+// being read from, and opening them never waits.
 FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
 // Replaces the file at path (the file a symbolic link names, when path is one) with bytes. An existing

@@ -79,6 +79,10 @@ std::string ProfileBytes(LPCSTR file) {
 
 CProfileSnapshot::CProfileSnapshot(LPCSTR file) : m_text(ProfileBytes(file)) {}
 
+CProfileSnapshot CProfileSnapshot::OfBytes(std::string_view bytes) {
+    return CProfileSnapshot(ProfileText(bytes));
+}
+
 DWORD CProfileSnapshot::GetString(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR buffer,
                                   DWORD size) const {
     if (!buffer || size == 0)

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace testenv {
@@ -16,7 +17,8 @@ const std::string& PrivateRoot() {
     static const std::string root = [] {
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tendril-test-XXXXXX";
-        if (!mkdtemp(pattern.data())) std::abort();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
         return pattern;
     }();
     return root;
@@ -46,6 +48,18 @@ std::vector<std::string> NamesIn(const std::string& folder) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<NotAFile> MakeNotFiles(const std::string& folder) {
+    std::vector<NotAFile> made = {
+        {"a folder", folder + "/folder.tdl", "it is a folder"},
+        {"a named pipe", folder + "/pipe.tdl", "it is a named pipe"},
+        {"a device", folder + "/device.tdl", "it is a device"},
+    };
+    std::filesystem::create_directories(made[0].path);
+    if (mkfifo(made[1].path.c_str(), 0600) != 0 || symlink("/dev/zero", made[2].path.c_str()) != 0)
+        std::abort();
+    return made;
 }
 
 }  // namespace testenv

@@ -21,4 +21,13 @@ bool WriteFile(const std::string& path, const std::string& bytes);
 // The names of the entries of a folder, sorted.
 std::vector<std::string> NamesIn(const std::string& folder);
 
+// Things named like a document that are not regular files, made in `folder`: a folder, a named pipe
+// with no writer (a blocking open of it waits for ever) and a link to a device.
+struct NotAFile {
+    std::string what;
+    std::string path;
+    std::string reason;  // as a document load words it
+};
+std::vector<NotAFile> MakeNotFiles(const std::string& folder);
+
 }  // namespace testenv

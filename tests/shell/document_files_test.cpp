@@ -79,6 +79,27 @@ TEST_F(DocumentFilesTest, ADroppedDocumentIsOpenedAndBuilt) {
     EXPECT_FALSE(other.isAccepted());
 }
 
+TEST_F(DocumentFilesTest, ADroppedPipeOrFolderIsRefusedAndNotRemembered) {
+    auto f = NewFrame();
+    const QString title = f->frame.windowTitle();
+    for (const testenv::NotAFile& thing : testenv::MakeNotFiles(testenv::MakeTempDir("dropped"))) {
+        SCOPED_TRACE(thing.what);
+        messages.clear();
+        const QString path = QString::fromStdString(thing.path);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f->frame, &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f->frame, &drop);
+        ASSERT_TRUE(PumpUntil([&] { return !messages.empty(); }));
+        EXPECT_EQ(messages.front(), "Can't open the file " + thing.path + "!");
+        EXPECT_TRUE(f->doc.GetPathName().empty());
+        EXPECT_EQ(f->frame.windowTitle(), title);
+        EXPECT_FALSE(f->recent.Paths().contains(path));
+    }
+}
+
 TEST_F(DocumentFilesTest, SaveAsAddsExtensionBeforeAskingToReplace) {
     // The dialog asks about replacing the file its selection names: a bare name typed must already
     // carry the extension there, or an existing fern.tdl would be overwritten without a question.

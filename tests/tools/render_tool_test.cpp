@@ -172,6 +172,19 @@ TEST_F(RenderTool, BadDocumentsRenderOrFailWithAOneLineReason) {
     EXPECT_EQ(run.err, "tendril-render: can't read " + document + ": a document file holds at most 1 MiB\n");
 }
 
+TEST_F(RenderTool, WhatIsNotARegularFileIsRefusedWithItsKind) {
+    for (const testenv::NotAFile& thing : testenv::MakeNotFiles(folder)) {
+        SCOPED_TRACE(thing.what);
+        const ProcessResult run = Render({thing.path, folder + "/out.png"});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, "tendril-render: can't read " + thing.path + ": " + thing.reason + "\n");
+        EXPECT_FALSE(std::filesystem::exists(folder + "/out.png"));
+    }
+    const ProcessResult missing = Render({folder + "/missing.tdl", folder + "/out.png"});
+    EXPECT_EQ(missing.err,
+              "tendril-render: can't read " + folder + "/missing.tdl: No such file or directory\n");
+}
+
 TEST_F(RenderTool, BadArgumentsFailWithAOneLineReason) {
     const std::string doc = Document("ok.tdl", "[Main]\n");
     const std::vector<std::vector<std::string>> cases = {

@@ -1,20 +1,16 @@
 // tendril-render: a document file in, a picture or a scene out, through the program's own build.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "document/build_picture.h"
-#include "document/document_size_limit.h"
+#include "document/document_load.h"
 #include "document/new_document_values.h"
 #include "document/settings_by_key.h"
 #include "document/settings_ini_save.h"
-#include "document/settings_ini_store.h"
 #include "document/settings_limits.h"
-#include "document/settings_table.h"
 #include "document/svg_picture.h"
 #include "document/vrml_scene.h"
 #include "platform/com_scope.h"
@@ -63,32 +59,14 @@ int RenderSvg(const CPictureSettings& settings, const std::string& path, OutputW
     return kExitDone;
 }
 
-// The program refuses to open what it cannot read; a file that opens but holds no settings still loads.
-// Opened and closed as a plain descriptor: a file stream would set up the locale for nothing else.
-bool IsReadableFile(const std::string& path) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored))
-        return false;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    close(fd);
-    return true;
-}
-
 int Render(const RenderOptions& options) {
     CPictureSettings settings;
     if (options.newDocument) {
         SetNewDocumentValues(settings);
     } else {
-        if (!IsReadableFile(*options.documentPath))
-            return Fail("can't read " + *options.documentPath);
-        if (IsOverDocumentSizeLimit(*options.documentPath)) {
-            return Fail("can't read " + *options.documentPath + ": a document file holds at most " +
-                        DocumentSizeLimitText());
-        }
-        CIniSettingsStore store(*options.documentPath);
-        LoadSettings(store, settings, kDocumentSettingsCount, DocumentSettingsTable());
+        const DocumentLoadResult load = LoadDocumentFile(*options.documentPath, settings);
+        if (load.failure != DocumentLoadFailure::kNone)
+            return Fail("can't read " + *options.documentPath + ": " + load.reason);
     }
     for (const auto& [key, value] : options.settings) {
         const std::string refused = SetSettingByKey(settings, key, value);

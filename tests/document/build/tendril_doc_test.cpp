@@ -141,6 +141,21 @@ TEST_F(DocTest, UnreadableFileLeavesTheDocumentAsItWas) {
     EXPECT_EQ(doc.m_nSteps, 2u);
 }
 
+TEST_F(DocTest, WhatIsNotARegularFileIsRefusedWithoutWaitingAndTheDocumentKept) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    FinishBuilds();
+    IImage* const image = doc.m_pImage;
+    for (const testenv::NotAFile& thing : testenv::MakeNotFiles(testenv::MakeTempDir("not-files"))) {
+        SCOPED_TRACE(thing.what);
+        messages.clear();
+        EXPECT_FALSE(doc.OnOpenDocument(thing.path));
+        EXPECT_EQ(messages, std::vector<std::string>{"Can't open the file " + thing.path + "!"});
+        EXPECT_EQ(doc.m_pImage, image);
+        EXPECT_EQ(doc.m_nSteps, 2u);
+        EXPECT_TRUE(doc.GetPathName().empty());
+    }
+}
+
 TEST_F(DocTest, ADocumentOverTheSizeLimitIsRefusedAndTheDocumentKept) {
     ASSERT_TRUE(doc.OnNewDocument());
     FinishBuilds();
