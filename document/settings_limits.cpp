@@ -1,6 +1,6 @@
 #include "document/settings_limits.h"
 
 void ClampOpenedSettings(CPictureSettings& settings) {
-    if (settings.m_nSteps > kMaxOpenedSteps)
-        settings.m_nSteps = kMaxOpenedSteps;
+    if (settings.m_nSteps > kMaxSteps)
+        settings.m_nSteps = kMaxSteps;
 }

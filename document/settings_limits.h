@@ -3,8 +3,9 @@
 
 #include "document/picture_settings.h"
 
-// The largest "steps" the property page accepts; a file asking for more opens with this many.
-inline constexpr DWORD kMaxOpenedSteps = 100;
+// The largest "steps" a document holds: the most the property page accepts, and what a file asking
+// for more opens with.
+inline constexpr DWORD kMaxSteps = 100;
 
 // Applies the limits to settings just read from a document file.
 void ClampOpenedSettings(CPictureSettings& settings);

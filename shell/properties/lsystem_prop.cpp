@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "document/settings_limits.h"
 #include "shell/properties/data_exchange.h"
 #include "shell/properties/spin_edit.h"
 #include "shell/properties/tab_order.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kMaxProductionChars = 255;
 constexpr LONG kMaxNumerator = 1000;
 constexpr DWORD kMaxDenominator = 1000;
-constexpr DWORD kMaxSteps = 100;
 
 // A number edit whose buttons step inside the range the field accepts (the XZ fields: that of the
 // other angles), so the arrows never lead to a value the page would refuse.

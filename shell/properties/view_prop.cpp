@@ -25,23 +25,13 @@ constexpr double kMinBranches = 1.0;
 constexpr double kMaxBranches = 16.0;
 constexpr int kCustomColors = 16;
 
-int Red(COLORREF c) {
-    return static_cast<int>(c & 0xFF);
-}
-int Green(COLORREF c) {
-    return static_cast<int>((c >> 8) & 0xFF);
-}
-int Blue(COLORREF c) {
-    return static_cast<int>((c >> 16) & 0xFF);
-}
-
 QString ColorText(COLORREF colour) {
-    return QStringLiteral("(%1,%2,%3)").arg(Red(colour)).arg(Green(colour)).arg(Blue(colour));
+    return QStringLiteral("(%1,%2,%3)").arg(GetRValue(colour)).arg(GetGValue(colour)).arg(GetBValue(colour));
 }
 
 COLORREF ColorRef(const QColor& colour) {
-    return static_cast<COLORREF>(colour.red()) | (static_cast<COLORREF>(colour.green()) << 8) |
-           (static_cast<COLORREF>(colour.blue()) << 16);
+    return RGB(static_cast<BYTE>(colour.red()), static_cast<BYTE>(colour.green()),
+               static_cast<BYTE>(colour.blue()));
 }
 
 QLabel* NewColorLabel(QWidget* parent) {
@@ -199,7 +189,7 @@ void CViewProp::EnableControls() {
 
 void CViewProp::ChooseColor(COLORREF& colour, QString& text) {
     // Opened on top of the sheet without blocking: its answer arrives through the signals.
-    auto* chooser = new QColorDialog(QColor(Red(colour), Green(colour), Blue(colour)), this);
+    auto* chooser = new QColorDialog(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)), this);
     chooser->setOptions(QColorDialog::DontUseNativeDialog);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     for (int i = 0; i < kCustomColors; ++i)  // never kept from one opening to the next

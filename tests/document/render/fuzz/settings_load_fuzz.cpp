@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!LoadSettings(store, settings, kDocumentSettingsCount, DocumentSettingsTable()))
         std::abort();
     ClampOpenedSettings(settings);
-    if (settings.m_nSteps > kMaxOpenedSteps)
+    if (settings.m_nSteps > kMaxSteps)
         std::abort();
     for (const std::string* text : {&settings.m_strAxiom, &settings.m_strNewF, &settings.m_strNewX,
                                     &settings.m_strNewY, &settings.m_strNewB}) {
