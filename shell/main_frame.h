@@ -54,13 +54,6 @@ class CMainFrame : public QMainWindow, public CDocFrame {
 
     const CFrameActions& Actions() const { return m_actions; }
     CTendrilView* View() const { return m_pView; }
-    QToolBar* ToolBar() const { return m_pToolBar; }
-    QLabel* TextPane() const { return m_pTextPane; }
-    QWidget* ProgressPane() const { return m_pProgressPane; }
-    CStatusBarProgress& Progress() { return m_progress; }
-    CFullScreenSwitch& FullScreen() { return *m_pFullScreen; }
-    CLayoutKeeper& LayoutKeeper() { return *m_pLayoutKeeper; }
-    CMenuDecoration& MenuDecoration() { return m_menuDecoration; }
     CDocumentFiles& Files() { return m_files; }
 
   protected:

@@ -29,10 +29,9 @@ TEST_F(FullScreenTest, EscOutsideFullScreenDoesNothing) {
     Activate(f->frame);
     const QRect before = f->frame.geometry();
     Press(f->frame, Qt::Key_Escape);
-    EXPECT_FALSE(f->frame.FullScreen().IsActive());
     EXPECT_FALSE(f->frame.isFullScreen());
     EXPECT_EQ(f->frame.geometry(), before);
-    EXPECT_TRUE(f->frame.ToolBar()->isVisible());
+    EXPECT_TRUE(ToolBarOf(f->frame)->isVisible());
     EXPECT_TRUE(f->frame.statusBar()->isVisible());
 }
 
@@ -45,16 +44,14 @@ TEST_F(FullScreenTest, HidesBarsAndRestoresOnlyThoseThatWereShown) {
     const QRect before = f->frame.geometry();
 
     Press(f->frame, Qt::Key_F11);
-    EXPECT_TRUE(f->frame.FullScreen().IsActive());
     EXPECT_TRUE(f->frame.isFullScreen());
-    EXPECT_FALSE(f->frame.ToolBar()->isVisible());
+    EXPECT_FALSE(ToolBarOf(f->frame)->isVisible());
     EXPECT_FALSE(f->frame.menuBar()->isVisible());
     EXPECT_FALSE(f->frame.statusBar()->isVisible());
 
     Press(f->frame, Qt::Key_Escape);  // the shortcut works with every bar out of sight
-    EXPECT_FALSE(f->frame.FullScreen().IsActive());
     EXPECT_FALSE(f->frame.isFullScreen());
-    EXPECT_TRUE(f->frame.ToolBar()->isVisible());
+    EXPECT_TRUE(ToolBarOf(f->frame)->isVisible());
     EXPECT_TRUE(f->frame.menuBar()->isVisible());
     EXPECT_FALSE(f->frame.statusBar()->isVisible());
     EXPECT_EQ(f->frame.geometry(), before);

@@ -91,7 +91,7 @@ const std::vector<std::string> kRussianMenu = {
 QString TextPaneAfterTip(CMainFrame& frame, const QString& tip) {
     QStatusTipEvent event(tip);
     QCoreApplication::sendEvent(&frame, &event);
-    return frame.TextPane()->text();
+    return TextPaneOf(frame)->text();
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ TEST_F(MenuTest, PromptsGoToTheTextPaneAndTooltipsToTheButtons) {
     auto f = NewFrame();
     EXPECT_EQ(TextPaneAfterTip(f->frame, QString()), "Ready");
     f->frame.Actions().Action(ID_FILE_NEW)->showStatusText(&f->frame);
-    EXPECT_EQ(f->frame.TextPane()->text(), "Create a new document");
+    EXPECT_EQ(TextPaneOf(f->frame)->text(), "Create a new document");
     EXPECT_EQ(TextPaneAfterTip(f->frame, QString()), "Ready");
     const struct {
         UINT id;
@@ -129,7 +129,7 @@ TEST_F(MenuTest, PromptsGoToTheTextPaneAndTooltipsToTheButtons) {
     } buttons[] = {{ID_FILE_NEW, "New"}, {ID_MORE_STEPS, "More "}, {ID_BREAK_BUILD, "Break"}};
     for (const auto& button : buttons) {
         QAction* action = f->frame.Actions().Action(button.id);
-        auto* tool = qobject_cast<QToolButton*>(f->frame.ToolBar()->widgetForAction(action));
+        auto* tool = qobject_cast<QToolButton*>(ToolBarOf(f->frame)->widgetForAction(action));
         ASSERT_NE(tool, nullptr) << button.id;
         EXPECT_EQ(tool->toolTip(), button.tooltip);
     }
@@ -138,9 +138,9 @@ TEST_F(MenuTest, PromptsGoToTheTextPaneAndTooltipsToTheButtons) {
 TEST_F(MenuTest, RussianPromptsAndAboutBox) {
     InstallInterfaceLanguage(true);
     auto f = NewFrame();
-    EXPECT_EQ(f->frame.TextPane()->text(), "Готов");
+    EXPECT_EQ(TextPaneOf(f->frame)->text(), "Готов");
     f->frame.Actions().Action(ID_PAUSE_BUILD)->showStatusText(&f->frame);
-    EXPECT_EQ(f->frame.TextPane()->text(), "Приостановить постороение");
+    EXPECT_EQ(TextPaneOf(f->frame)->text(), "Приостановить постороение");
     EXPECT_EQ(f->frame.Actions().Action(ID_PAUSE_BUILD)->toolTip(), "Приостановить");
     QApplication::setWindowIcon(ApplicationIcon());
     CAboutDlg about;
@@ -170,13 +170,12 @@ TEST_F(MenuTest, ShortcutTextsComeFromTheShortcutsInForce) {
 
 TEST_F(MenuTest, EveryToolbarCommandShowsItsImageInTheMenus) {
     FrameUnderTest f;
-    const CMenuDecoration& decoration = f.frame.MenuDecoration();
-    EXPECT_EQ(decoration.ImageSize(), QSize(16, 15));
     for (UINT id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_HELP_MANUAL, ID_HELP_LINK, ID_APP_ABOUT}) {
-        EXPECT_GE(decoration.ImageIndex(id), 0) << id;
-        EXPECT_FALSE(f.frame.Actions().Action(id)->icon().isNull()) << id;
+        const QIcon icon = f.frame.Actions().Action(id)->icon();
+        EXPECT_FALSE(icon.isNull()) << id;
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 15))) << id;
     }
-    EXPECT_EQ(decoration.ImageIndex(ID_FILE_SAVE_AS), -1);
+    EXPECT_TRUE(f.frame.Actions().Action(ID_FILE_SAVE_AS)->icon().isNull());
     EXPECT_TRUE(f.frame.Actions().Action(ID_VIEW_TOOLBAR)->icon().isNull());
 }
 
@@ -204,7 +203,7 @@ TEST_F(MenuTest, CommandStatesFollowTheBuildAndTheBars) {
 
     EXPECT_TRUE(action(ID_VIEW_TOOLBAR)->isChecked());
     f->frame.OnCommand(ID_VIEW_TOOLBAR);
-    EXPECT_FALSE(f->frame.ToolBar()->isVisible());
+    EXPECT_FALSE(ToolBarOf(f->frame)->isVisible());
     EXPECT_FALSE(action(ID_VIEW_TOOLBAR)->isChecked());
 }
 
@@ -247,6 +246,6 @@ TEST_F(MenuTest, TheToolbarIsNamedWhereQtListsIt) {
     for (const auto& [russian, name] : {std::pair{false, "Toolbar"}, {true, "Панель инструментов"}}) {
         InstallInterfaceLanguage(russian);
         FrameUnderTest f;
-        EXPECT_EQ(f.frame.ToolBar()->toggleViewAction()->text(), name);
+        EXPECT_EQ(ToolBarOf(f.frame)->toggleViewAction()->text(), name);
     }
 }

@@ -20,6 +20,7 @@
 #include "shell/recent_file_list.h"
 #include "shell/resources/string_table.h"
 #include "tests/document/image_server.h"
+#include "tests/shell/frame_parts.h"
 
 inline QApplication& GuiApp() {
     static int argc = 1;

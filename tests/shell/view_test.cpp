@@ -110,7 +110,7 @@ TEST_F(ViewTest, NoImageServerShowsTheMessageAndAnEmptyView) {
     WaitForBuild(f);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], EnglishString(IDS_NO_IMAGE_SERVER));
-    EXPECT_EQ(f.frame.TextPane()->text(), "Ready");
+    EXPECT_EQ(TextPaneOf(f.frame)->text(), "Ready");
     const QImage shown = f.frame.View()->viewport()->grab().toImage();
     const QRgb background = f.frame.View()->viewport()->palette().color(QPalette::Window).rgb();
     EXPECT_EQ(shown.pixel(0, 0), background);

@@ -14,6 +14,7 @@
 #include "shell/main_frame.h"
 #include "shell/tendril_app.h"
 #include "tests/document/image_server.h"
+#include "tests/shell/frame_parts.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(TendrilAppTest, BuildsTheCommandLinesDocumentInItsLanguage) {
     EXPECT_TRUE(frame.isVisible());
     EXPECT_EQ(frame.windowTitle(), "plant-a.tdl - Tendril");
     EXPECT_EQ(frame.menuBar()->actions()[0]->text(), "&Файл");
-    EXPECT_EQ(frame.TextPane()->text(), "Готов");
+    EXPECT_EQ(TextPaneOf(frame)->text(), "Готов");
     EXPECT_EQ(QSettings().organizationName(), "Vantor");
 
     frame.close();
