@@ -4,19 +4,10 @@
 #include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
 #include "platform/message_box.h"
 
 namespace {
-
-// A range end of a real field: always with its decimal point, so it reads as a real number.
-QString RealText(double value) {
-    QString text = QString::number(value, 'g', 15);
-    if (!text.contains(u'.') && !text.contains(u'e'))
-        text += QStringLiteral(".0");
-    return text;
-}
 
 // The name a screen reader gives the field: the edit's own, or that of the spin edit it belongs to.
 QString FieldName(const QLineEdit* edit) {
@@ -41,60 +32,50 @@ void CDataExchange::ReportFailure() const {
     m_pFailed->selectAll();
 }
 
-void CDataExchange::Text(QLineEdit* edit, std::string& value, int maxChars) {
+void CDataExchange::Text(QLineEdit* edit, std::string& value, SettingField field) {
     if (!m_bSaveAndValidate) {
         edit->setText(QString::fromStdString(value));
         return;
     }
     if (!Taking())
         return;
-    const QString text = edit->text();
-    if (maxChars >= 0 && text.size() > maxChars) {
-        Fail(edit, tr("Enter no more than %1 characters.").arg(maxChars));
-        return;
-    }
-    value = text.toStdString();
+    if (const FieldRead read = ReadRule(field, edit->text(), false, false, value); !read.ok)
+        Fail(edit, read.rule);
 }
 
 template <typename T>
-void CDataExchange::Whole(QLineEdit* edit, T& value, std::int64_t minimum, std::int64_t maximum) {
+void CDataExchange::Whole(QLineEdit* edit, T& value, SettingField field) {
     if (!m_bSaveAndValidate) {
         edit->setText(QString::number(value));
         return;
     }
     if (!Taking())
         return;
-    bool ok = false;
-    const qlonglong read = edit->text().trimmed().toLongLong(&ok);
-    if (!ok || read < minimum || read > maximum) {
-        Fail(edit, tr("Enter an integer from %1 to %2.").arg(minimum).arg(maximum));
+    std::int64_t read = 0;
+    if (const FieldRead result = ReadInteger(field, edit->text(), read); !result.ok) {
+        Fail(edit, result.rule);
         return;
     }
     value = static_cast<T>(read);
 }
 
-void CDataExchange::Integer(QLineEdit* edit, LONG& value, LONG minimum, LONG maximum) {
-    Whole(edit, value, minimum, maximum);
+void CDataExchange::Integer(QLineEdit* edit, LONG& value, SettingField field) {
+    Whole(edit, value, field);
 }
 
-void CDataExchange::Unsigned(QLineEdit* edit, DWORD& value, DWORD minimum, DWORD maximum) {
-    Whole(edit, value, minimum, maximum);
+void CDataExchange::Unsigned(QLineEdit* edit, DWORD& value, SettingField field) {
+    Whole(edit, value, field);
 }
 
-void CDataExchange::Real(QLineEdit* edit, double& value, double minimum, double maximum) {
+void CDataExchange::Real(QLineEdit* edit, double& value, SettingField field) {
     if (!m_bSaveAndValidate) {
         edit->setText(QString::number(value, 'g', 15));
         return;
     }
     if (!Taking())
         return;
-    bool ok = false;
-    const double read = edit->text().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(read) || read < minimum || read > maximum) {
-        Fail(edit, tr("Enter a number from %1 to %2.").arg(RealText(minimum), RealText(maximum)));
-        return;
-    }
-    value = read;
+    if (const FieldRead read = ReadReal(field, edit->text(), value); !read.ok)
+        Fail(edit, read.rule);
 }
 
 void CDataExchange::Check(QAbstractButton* box, BOOL& value) {

@@ -7,10 +7,10 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <cstdint>
 #include <string>
 
 #include "platform/types.h"
+#include "shell/properties/setting_fields.h"
 
 class QAbstractButton;
 class QLabel;
@@ -23,13 +23,12 @@ class CDataExchange {
     // true: take the values from the controls and check them; false: show the values.
     explicit CDataExchange(bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate) {}
 
-    // A text; maxChars < 0: any length.
-    void Text(QLineEdit* edit, std::string& value, int maxChars = -1);
-    // Whole numbers inside [minimum, maximum], the type's own range by default.
-    void Integer(QLineEdit* edit, LONG& value, LONG minimum = INT32_MIN, LONG maximum = INT32_MAX);
-    void Unsigned(QLineEdit* edit, DWORD& value, DWORD minimum = 0, DWORD maximum = UINT32_MAX);
-    // A real number inside [minimum, maximum], with the decimal point.
-    void Real(QLineEdit* edit, double& value, double minimum, double maximum);
+    // Each value as its field of the settings' fields takes it: a text of at most its characters, a
+    // whole or real number inside its range.
+    void Text(QLineEdit* edit, std::string& value, SettingField field);
+    void Integer(QLineEdit* edit, LONG& value, SettingField field);
+    void Unsigned(QLineEdit* edit, DWORD& value, SettingField field);
+    void Real(QLineEdit* edit, double& value, SettingField field);
     void Check(QAbstractButton* box, BOOL& value);
     // A label that shows a text member.
     void Label(QLabel* label, QString& value);
@@ -41,9 +40,9 @@ class CDataExchange {
   private:
     // Whether this exchange reads the controls now (saving and nothing failed yet).
     bool Taking() const { return m_bSaveAndValidate && !Failed(); }
-    // Shows or takes a whole number of type T inside [minimum, maximum].
+    // Shows or takes a whole number of type T.
     template <typename T>
-    void Whole(QLineEdit* edit, T& value, std::int64_t minimum, std::int64_t maximum);
+    void Whole(QLineEdit* edit, T& value, SettingField field);
     void Fail(QLineEdit* edit, const QString& rule);
 
     bool m_bSaveAndValidate;

@@ -6,61 +6,53 @@
 #include <QLineEdit>
 #include <utility>
 
-#include "document/settings_limits.h"
 #include "shell/properties/data_exchange.h"
+#include "shell/properties/setting_fields.h"
 #include "shell/properties/spin_edit.h"
 #include "shell/properties/tab_order.h"
 #include "shell/properties/upper_case_edit.h"
 
 namespace {
 
-constexpr int kMaxProductionChars = 255;
-constexpr LONG kMaxNumerator = 1000;
-constexpr DWORD kMaxDenominator = 1000;
-
 // A number edit whose buttons step inside the range the field accepts (the XZ fields: that of the
 // other angles), so the arrows never lead to a value the page would refuse.
-CSpinEdit* NewSpin(QWidget* parent, int minimum, int maximum) {
+CSpinEdit* NewSpin(QWidget* parent, SettingField field) {
     auto* spin = new CSpinEdit(parent);
-    spin->SetRange(minimum, maximum);
+    const SettingFieldInfo& info = FieldInfo(field);
+    spin->SetRange(static_cast<int>(info.minimum), static_cast<int>(info.maximum));
+    spin->setAccessibleName(FieldName(field));
     return spin;
+}
+
+CUpperCaseEdit* NewRuleEdit(QWidget* parent, SettingField field) {
+    auto* edit = new CUpperCaseEdit(parent);
+    edit->setAccessibleName(FieldName(field));
+    return edit;
 }
 
 }  // namespace
 
 CLSystemProp::CLSystemProp(QWidget* parent)
     : CPropertyPage(parent),
-      m_pAxiomEdit(new CUpperCaseEdit(this)),
-      m_pNewFEdit(new CUpperCaseEdit(this)),
-      m_pNewXEdit(new CUpperCaseEdit(this)),
-      m_pNewYEdit(new CUpperCaseEdit(this)),
-      m_pNewBEdit(new CUpperCaseEdit(this)),
-      m_pAngleMulSpin(NewSpin(this, -kMaxNumerator, kMaxNumerator)),
-      m_pAngleDevSpin(NewSpin(this, 1, kMaxDenominator)),
-      m_pTurnMulSpin(NewSpin(this, -kMaxNumerator, kMaxNumerator)),
-      m_pTurnDevSpin(NewSpin(this, 1, kMaxDenominator)),
+      m_pAxiomEdit(NewRuleEdit(this, SettingField::kAxiom)),
+      m_pNewFEdit(NewRuleEdit(this, SettingField::kNewF)),
+      m_pNewXEdit(NewRuleEdit(this, SettingField::kNewX)),
+      m_pNewYEdit(NewRuleEdit(this, SettingField::kNewY)),
+      m_pNewBEdit(NewRuleEdit(this, SettingField::kNewB)),
+      m_pAngleMulSpin(NewSpin(this, SettingField::kAngleMul)),
+      m_pAngleDevSpin(NewSpin(this, SettingField::kAngleDev)),
+      m_pTurnMulSpin(NewSpin(this, SettingField::kTurnMul)),
+      m_pTurnDevSpin(NewSpin(this, SettingField::kTurnDev)),
       m_pStepsEdit(new QLineEdit(this)),
-      m_pBendMulSpin(NewSpin(this, -kMaxNumerator, kMaxNumerator)),
-      m_pBendDevSpin(NewSpin(this, 1, kMaxDenominator)),
+      m_pBendMulSpin(NewSpin(this, SettingField::kAngleMul)),
+      m_pBendDevSpin(NewSpin(this, SettingField::kAngleDev)),
       m_pVrmlCheck(new QCheckBox(tr("&VRML"), this)),
       m_pGzipCheck(new QCheckBox(tr("G&Ziped"), this)),
-      m_pBendLabel(new QLabel(tr("XZ A&ngle:  pi *"), this)) {
+      m_pBendLabel(new QLabel(FieldLabel(SettingField::kBendMul), this)) {
     // The names screen readers say, and messages about a wrong value use.
-    const std::pair<QWidget*, QString> names[] = {
-        {m_pAxiomEdit, tr("axiom")},
-        {m_pNewFEdit, tr("newF")},
-        {m_pNewXEdit, tr("newX")},
-        {m_pNewYEdit, tr("newY")},
-        {m_pNewBEdit, tr("newB")},
-        {m_pAngleMulSpin, tr("Start angle numerator")},
-        {m_pAngleDevSpin, tr("Start angle denominator")},
-        {m_pTurnMulSpin, tr("XY angle numerator")},
-        {m_pTurnDevSpin, tr("XY angle denominator")},
-        {m_pStepsEdit, tr("Steps number")},
-        {m_pBendMulSpin, tr("XZ angle numerator")},
-        {m_pBendDevSpin, tr("XZ angle denominator")},
-    };
-    for (const auto& [control, name] : names) control->setAccessibleName(name);
+    m_pStepsEdit->setAccessibleName(FieldName(SettingField::kSteps));
+    m_pBendMulSpin->setAccessibleName(FieldName(SettingField::kBendMul));
+    m_pBendDevSpin->setAccessibleName(FieldName(SettingField::kBendDev));
     LayOut();
     SetTabOrder({m_pAxiomEdit, m_pNewFEdit, m_pNewXEdit, m_pNewYEdit, m_pNewBEdit, m_pAngleMulSpin,
                  m_pAngleDevSpin, m_pTurnMulSpin, m_pTurnDevSpin, m_pStepsEdit, m_pBendMulSpin,
@@ -81,12 +73,12 @@ void CLSystemProp::LayOut() {
         grid->addWidget(label, row, column);
         return label;
     };
-    for (auto [text, edit] : {std::pair{tr("&axiom:"), m_pAxiomEdit},
-                              {tr("new&F:"), m_pNewFEdit},
-                              {tr("new&X:"), m_pNewXEdit},
-                              {tr("new&Y:"), m_pNewYEdit},
-                              {tr("new&B:"), m_pNewBEdit}}) {
-        addLabel(text, edit);
+    for (auto [field, edit] : {std::pair{SettingField::kAxiom, m_pAxiomEdit},
+                               {SettingField::kNewF, m_pNewFEdit},
+                               {SettingField::kNewX, m_pNewXEdit},
+                               {SettingField::kNewY, m_pNewYEdit},
+                               {SettingField::kNewB, m_pNewBEdit}}) {
+        addLabel(FieldLabel(field), edit);
         grid->addWidget(edit, row++, 1, 1, 6);
     }
     // The angle rows: pi * numerator / denominator, then steps and the output choice on the right.
@@ -97,13 +89,14 @@ void CLSystemProp::LayOut() {
         addLabel(slash, dev, 2);
         grid->addWidget(dev, row, 3);
     };
-    addAngle(new QLabel(tr("S&tart Angle: pi *"), this), m_pAngleMulSpin, tr("/"), m_pAngleDevSpin);
-    addLabel(tr("&Steps Number :"), m_pStepsEdit, 5);
+    addAngle(new QLabel(FieldLabel(SettingField::kAngleMul), this), m_pAngleMulSpin,
+             FieldLabel(SettingField::kAngleDev), m_pAngleDevSpin);
+    addLabel(FieldLabel(SettingField::kSteps), m_pStepsEdit, 5);
     grid->addWidget(m_pStepsEdit, row++, 6);
-    addAngle(new QLabel(tr("XY An&gle:  pi *"), this), m_pTurnMulSpin, tr("/"), m_pTurnDevSpin);
+    addAngle(new QLabel(FieldLabel(SettingField::kTurnMul), this), m_pTurnMulSpin,
+             FieldLabel(SettingField::kTurnDev), m_pTurnDevSpin);
     grid->addWidget(m_pVrmlCheck, row++, 5, 1, 2);
-    //: Between the XZ numerator and denominator: a blank in English, a slash in Russian.
-    addAngle(m_pBendLabel, m_pBendMulSpin, tr(" ", "XZ denominator"), m_pBendDevSpin);
+    addAngle(m_pBendLabel, m_pBendMulSpin, FieldLabel(SettingField::kBendDev), m_pBendDevSpin);
     grid->addWidget(m_pGzipCheck, row++, 5, 1, 2);
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(row, 1);
@@ -113,19 +106,18 @@ void CLSystemProp::LayOut() {
 }
 
 void CLSystemProp::DoDataExchange(CDataExchange& dx) {
-    dx.Text(m_pAxiomEdit, m_strAxiom);
-    dx.Text(m_pNewFEdit, m_strNewF, kMaxProductionChars);
-    dx.Text(m_pNewXEdit, m_strNewX);
-    dx.Text(m_pNewYEdit, m_strNewY);
-    dx.Text(m_pNewBEdit, m_strNewB, kMaxProductionChars);
-    dx.Integer(m_pAngleMulSpin->Edit(), m_nAngleMul, -kMaxNumerator, kMaxNumerator);
-    dx.Unsigned(m_pAngleDevSpin->Edit(), m_nAngleDev, 1, kMaxDenominator);
-    dx.Integer(m_pTurnMulSpin->Edit(), m_nTurnMul, -kMaxNumerator, kMaxNumerator);
-    dx.Unsigned(m_pTurnDevSpin->Edit(), m_nTurnDev, 1, kMaxDenominator);
-    dx.Unsigned(m_pStepsEdit, m_nSteps, 0, kMaxSteps);
-    // The XZ angle takes any 32-bit fraction; a build refuses a zero denominator.
-    dx.Integer(m_pBendMulSpin->Edit(), m_nBendMul);
-    dx.Unsigned(m_pBendDevSpin->Edit(), m_nBendDev);
+    dx.Text(m_pAxiomEdit, m_strAxiom, SettingField::kAxiom);
+    dx.Text(m_pNewFEdit, m_strNewF, SettingField::kNewF);
+    dx.Text(m_pNewXEdit, m_strNewX, SettingField::kNewX);
+    dx.Text(m_pNewYEdit, m_strNewY, SettingField::kNewY);
+    dx.Text(m_pNewBEdit, m_strNewB, SettingField::kNewB);
+    dx.Integer(m_pAngleMulSpin->Edit(), m_nAngleMul, SettingField::kAngleMul);
+    dx.Unsigned(m_pAngleDevSpin->Edit(), m_nAngleDev, SettingField::kAngleDev);
+    dx.Integer(m_pTurnMulSpin->Edit(), m_nTurnMul, SettingField::kTurnMul);
+    dx.Unsigned(m_pTurnDevSpin->Edit(), m_nTurnDev, SettingField::kTurnDev);
+    dx.Unsigned(m_pStepsEdit, m_nSteps, SettingField::kSteps);
+    dx.Integer(m_pBendMulSpin->Edit(), m_nBendMul, SettingField::kBendMul);
+    dx.Unsigned(m_pBendDevSpin->Edit(), m_nBendDev, SettingField::kBendDev);
     dx.Check(m_pVrmlCheck, m_bVrml);
     dx.Check(m_pGzipCheck, m_bGzip);
 }

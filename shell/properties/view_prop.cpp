@@ -12,17 +12,12 @@
 
 #include "shell/properties/data_exchange.h"
 #include "shell/properties/digits_only_filter.h"
+#include "shell/properties/setting_fields.h"
 #include "shell/properties/spin_edit.h"
 #include "shell/properties/tab_order.h"
 
 namespace {
 
-constexpr DWORD kMinImageSide = 16;
-constexpr DWORD kMaxImageSide = 1024;
-constexpr double kMinLineWidth = 0.01;
-constexpr double kMaxLineWidth = 1000.0;
-constexpr double kMinBranches = 1.0;
-constexpr double kMaxBranches = 16.0;
 constexpr int kCustomColors = 16;
 
 QString ColorText(COLORREF colour) {
@@ -68,28 +63,29 @@ CViewProp::CViewProp(QWidget* parent)
       m_pHeightSpin(new CSpinEdit(this)),
       m_pWidthSpin(new CSpinEdit(this)),
       m_pLineColorLabel(NewColorLabel(this)),
-      m_pLineColorButton(NewColorButton(this, tr("Choose the line colour"))),
+      m_pLineColorButton(NewColorButton(this, FieldName(SettingField::kLineColor))),
       m_pBackColorLabel(NewColorLabel(this)),
-      m_pBackColorButton(NewColorButton(this, tr("Choose the background colour"))),
+      m_pBackColorButton(NewColorButton(this, FieldName(SettingField::kBackColor))),
       m_pWidthByBranchesCheck(new QCheckBox(tr(" C&hange with "), this)),
       m_pLineWidthEdit(new QLineEdit(this)),
       m_pBranchesEdit(new QLineEdit(this)),
-      m_pBranchesLabel(new QLabel(tr("&branches"), this)),
+      m_pBranchesLabel(new QLabel(FieldLabel(SettingField::kBranches), this)),
       m_pAntialiasCheck(new QCheckBox(tr("Draw &Antialiased"), this)) {
     auto* integers = new CDigitsOnlyFilter(CDigitsOnlyFilter::Kind::Integer, this);
     auto* reals = new CDigitsOnlyFilter(CDigitsOnlyFilter::Kind::Real, this);
     for (CSpinEdit* spin : {m_pHeightSpin, m_pWidthSpin}) {
-        spin->SetRange(kMinImageSide, kMaxImageSide);
+        const SettingFieldInfo& side = FieldInfo(SettingField::kImageWidth);
+        spin->SetRange(static_cast<int>(side.minimum), static_cast<int>(side.maximum));
         spin->installEventFilter(integers);
         spin->Edit()->installEventFilter(integers);
     }
     for (QLineEdit* edit : {m_pLineWidthEdit, m_pBranchesEdit}) edit->installEventFilter(reals);
     m_pBranchesLabel->setBuddy(m_pBranchesEdit);
     // The names screen readers say, and messages about a wrong value use.
-    m_pHeightSpin->setAccessibleName(tr("Image height"));
-    m_pWidthSpin->setAccessibleName(tr("Image width"));
-    m_pLineWidthEdit->setAccessibleName(tr("Line width"));
-    m_pBranchesEdit->setAccessibleName(tr("Branches"));
+    m_pHeightSpin->setAccessibleName(FieldName(SettingField::kImageHeight));
+    m_pWidthSpin->setAccessibleName(FieldName(SettingField::kImageWidth));
+    m_pLineWidthEdit->setAccessibleName(FieldName(SettingField::kLineWidth));
+    m_pBranchesEdit->setAccessibleName(FieldName(SettingField::kBranches));
     LayOut();
     SetTabOrder({m_pHeightSpin, m_pWidthSpin, m_pLineColorButton, m_pBackColorButton, m_pWidthByBranchesCheck,
                  m_pLineWidthEdit, m_pBranchesEdit, m_pAntialiasCheck});
@@ -110,16 +106,17 @@ void CViewProp::LayOut() {
         label->setBuddy(buddy);
         return label;
     };
-    QLabel* sizeLabel = newLabel(tr("&Size :"), m_pWidthSpin);
-    QLabel* backColorLabel = newLabel(tr("&Color :"), m_pBackColorButton);
-    QLabel* lineColorLabel = newLabel(tr("C&olor :"), m_pLineColorButton);
-    QLabel* widthLabel = newLabel(tr("&Width :"), m_pLineWidthEdit);
+    QLabel* sizeLabel = newLabel(FieldLabel(SettingField::kImageWidth), m_pWidthSpin);
+    QLabel* backColorLabel = newLabel(FieldLabel(SettingField::kBackColor), m_pBackColorButton);
+    QLabel* lineColorLabel = newLabel(FieldLabel(SettingField::kLineColor), m_pLineColorButton);
+    QLabel* widthLabel = newLabel(FieldLabel(SettingField::kLineWidth), m_pLineWidthEdit);
 
     auto* image = new QGroupBox(tr("Image"), this);
     auto* imageGrid = new QGridLayout(image);
     imageGrid->addWidget(sizeLabel, 0, 0);
     imageGrid->addWidget(m_pWidthSpin, 0, 1);
-    imageGrid->addWidget(newLabel(tr("X"), m_pHeightSpin), 0, 2, Qt::AlignHCenter);
+    imageGrid->addWidget(newLabel(FieldLabel(SettingField::kImageHeight), m_pHeightSpin), 0, 2,
+                         Qt::AlignHCenter);
     imageGrid->addWidget(m_pHeightSpin, 0, 3);
     imageGrid->addWidget(newLabel(tr("pixels")), 0, 4);
     imageGrid->addWidget(backColorLabel, 1, 0);
@@ -159,13 +156,13 @@ void CViewProp::LayOut() {
 }
 
 void CViewProp::DoDataExchange(CDataExchange& dx) {
-    dx.Unsigned(m_pHeightSpin->Edit(), m_nImageHeight, kMinImageSide, kMaxImageSide);
-    dx.Unsigned(m_pWidthSpin->Edit(), m_nImageWidth, kMinImageSide, kMaxImageSide);
+    dx.Unsigned(m_pHeightSpin->Edit(), m_nImageHeight, SettingField::kImageHeight);
+    dx.Unsigned(m_pWidthSpin->Edit(), m_nImageWidth, SettingField::kImageWidth);
     dx.Label(m_pLineColorLabel, m_strLineColor);
     dx.Label(m_pBackColorLabel, m_strBackColor);
     dx.Check(m_pWidthByBranchesCheck, m_bWidthByBranches);
-    dx.Real(m_pLineWidthEdit, m_dLineWidth, kMinLineWidth, kMaxLineWidth);
-    dx.Real(m_pBranchesEdit, m_dBranches, kMinBranches, kMaxBranches);
+    dx.Real(m_pLineWidthEdit, m_dLineWidth, SettingField::kLineWidth);
+    dx.Real(m_pBranchesEdit, m_dBranches, SettingField::kBranches);
     dx.Check(m_pAntialiasCheck, m_bAntialias);
 }
 

@@ -25,6 +25,26 @@
         <source>Enter a number from %1 to %2.</source>
         <translation>Введите число от %1 до %2.</translation>
     </message>
+    <message>
+        <source>Character %1 is one too many.</source>
+        <translation>Символ %1 лишний.</translation>
+    </message>
+    <message>
+        <source>Character %1, &quot;%2&quot;, is not a turtle command.</source>
+        <translation>Символ %1, «%2», не команда черепахи.</translation>
+    </message>
+    <message>
+        <source>Character %1, &quot;%2&quot;, has no matching &quot;]&quot;.</source>
+        <translation>Символ %1, «%2», без парной «]».</translation>
+    </message>
+    <message>
+        <source>Character %1, &quot;%2&quot;, closes no &quot;[&quot;.</source>
+        <translation>Символ %1, «%2», не закрывает ни одной «[».</translation>
+    </message>
+    <message>
+        <source>Character %1, &quot;%2&quot;, is not part of a number.</source>
+        <translation>Символ %1, «%2», не часть числа.</translation>
+    </message>
 </context>
 <context>
     <name>CLSystemProp</name>
