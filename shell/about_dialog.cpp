@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/help_addresses.h"
+#include "shell/resources/help_addresses.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "shell/app_settings.h"
+#include "shell/resources/app_settings.h"
 
 QString CLayoutKeeper::Key() const {
     return QStringLiteral("Layout/") + m_strName;

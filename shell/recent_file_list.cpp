@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QMenu>
 
-#include "shell/app_settings.h"
+#include "shell/resources/app_settings.h"
 #include "shell/resources/shell_ids.h"
 #include "shell/resources/string_table.h"
 

@@ -5,7 +5,7 @@
 
 #include "document/doc_resources.h"
 #include "platform/string_resources.h"
-#include "shell/help_addresses.h"
+#include "shell/resources/help_addresses.h"
 #include "shell/resources/shell_ids.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "shell/help_addresses.h"
+#include "shell/resources/help_addresses.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
 
-#include "shell/app_settings.h"
+#include "shell/resources/app_settings.h"
 
 namespace {
 
