@@ -80,7 +80,8 @@ std::int32_t BuildRaster(const CPictureSettings& s, IImage* image, double start,
 }
 
 std::int32_t BuildScene(const CPictureSettings& s, const std::string& pathName, double start, double turn,
-                        CBuildCheckpoint& task, const ShellOpenFunction& shellOpen, bool* sceneWritten) {
+                        CBuildCheckpoint& task, const ShellOpenFunction& shellOpen, bool* sceneWritten,
+                        FileWriteError* sceneError) {
     const std::optional<double> bend = Angle(s.m_nBendMul, s.m_nBendDev);
     if (!bend)
         return kBuildFailed;
@@ -107,7 +108,7 @@ std::int32_t BuildScene(const CPictureSettings& s, const std::string& pathName, 
                                s.m_dBranches)) {
         return kBuildFailed;
     }
-    const bool written = WriteSceneFile(fileName, scene, s.m_bGzip != 0);
+    const bool written = WriteSceneFile(fileName, scene, s.m_bGzip != 0, sceneError);
     if (sceneWritten != nullptr)
         *sceneWritten = written;
     if (written)
@@ -118,7 +119,8 @@ std::int32_t BuildScene(const CPictureSettings& s, const std::string& pathName, 
 }  // namespace
 
 std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const std::string& pathName,
-                          CBuildCheckpoint& task, const ShellOpenFunction& shellOpen, bool* sceneWritten) {
+                          CBuildCheckpoint& task, const ShellOpenFunction& shellOpen, bool* sceneWritten,
+                          FileWriteError* sceneError) {
     if (sceneWritten != nullptr)
         *sceneWritten = false;
     const CComScope com;  // the building thread uses the component runtime
@@ -129,7 +131,8 @@ std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const
         return kBuildFailed;
     if (settings.m_bVrml == 0)
         return BuildRaster(settings, image, angles->start, angles->turn, task);
-    return BuildScene(settings, pathName, angles->start, angles->turn, task, shellOpen, sceneWritten);
+    return BuildScene(settings, pathName, angles->start, angles->turn, task, shellOpen, sceneWritten,
+                      sceneError);
 }
 
 std::int32_t BuildPictureLines(const CPictureSettings& settings, SIZE size, CLineTarget& target,

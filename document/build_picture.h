@@ -9,6 +9,7 @@
 #include "document/picture_settings.h"
 #include "engine/build_checkpoint.h"
 
+struct FileWriteError;
 struct IImage;
 class CLineTarget;
 
@@ -23,10 +24,11 @@ using ShellOpenFunction = std::function<bool(const std::string& path)>;
 // document without a path name. `image` is borrowed (the raster build draws into it; a scene build
 // does not touch it). `pathName` is the document's path; the scene goes to it with the extension
 // ".wrl". `shellOpen` is called with the scene's file name once the scene has been written, whatever
-// the write gave; a caller that must know sets `sceneWritten`, which tells whether the file was written.
+// the write gave; a caller that must know sets `sceneWritten`, which tells whether the file was written,
+// and `sceneError`, which tells why not.
 std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const std::string& pathName,
                           CBuildCheckpoint& task, const ShellOpenFunction& shellOpen,
-                          bool* sceneWritten = nullptr);
+                          bool* sceneWritten = nullptr, FileWriteError* sceneError = nullptr);
 
 // The raster build's walk, with every line handed to `target` instead of an image of `size` pixels:
 // the same expansion, fit, widths and failures (kBuildFailed) as a picture build, whatever "VRML" says.

@@ -9,11 +9,17 @@ bool CIniSettingsSave::WriteString(const std::string& key, const std::string& va
     return m_update.Write(Section().c_str(), key.c_str(), value.c_str());
 }
 
-bool CIniSettingsSave::Commit() {
-    return m_update.Commit();
+bool CIniSettingsSave::Commit(FileWriteError* error) {
+    return m_update.Commit(error);
 }
 
-bool SaveDocumentFile(const std::string& filePath, const CPictureSettings& settings) {
+bool SaveDocumentFile(const std::string& filePath, const CPictureSettings& settings, FileWriteError* error) {
     CIniSettingsSave save(filePath);
-    return SaveSettings(save, settings, kDocumentSettingsCount, DocumentSettingsTable()) && save.Commit();
+    if (!SaveSettings(save, settings, kDocumentSettingsCount, DocumentSettingsTable())) {
+        // Only a value the file cannot hold fails here; the file was not touched.
+        if (error != nullptr)
+            *error = FileWriteError::Of(FileWriteError::Cause::LineBreak);
+        return false;
+    }
+    return save.Commit(error);
 }

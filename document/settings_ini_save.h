@@ -18,13 +18,15 @@ class CIniSettingsSave final : public CIniSettingsSection {
 
     bool WriteString(const std::string& key, const std::string& value) override;
 
-    // Replaces the file with the written text; false, with the file as it was, when it cannot.
-    bool Commit();
+    // Replaces the file with the written text; false, with the file as it was and the reason in
+    // `error` when given, when it cannot.
+    bool Commit(FileWriteError* error = nullptr);
 
   private:
     ProfileUpdate m_update;
 };
 
 // Writes every row of the document's settings table into the file as one save; false, with the file
-// as it was, when any part of it fails.
-bool SaveDocumentFile(const std::string& filePath, const CPictureSettings& settings);
+// as it was and the reason in `error` when given, when any part of it fails.
+bool SaveDocumentFile(const std::string& filePath, const CPictureSettings& settings,
+                      FileWriteError* error = nullptr);

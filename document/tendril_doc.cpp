@@ -8,6 +8,7 @@
 #include "document/settings_ini_save.h"
 #include "framework/progress_display.h"
 #include "imageserver/interfaces/i_image.h"
+#include "platform/file_write_error.h"
 #include "platform/message_box.h"
 #include "support/formatting.h"
 #include "support/message_boxes.h"
@@ -67,9 +68,11 @@ bool CTendrilDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CTendrilDoc::OnSaveDocument(const std::string& path) {
-    if (!SaveDocumentFile(path, *this)) {
+    FileWriteError why;
+    if (!SaveDocumentFile(path, *this, &why)) {
         // Reported as a failure so that the changes are not lost: the document stays modified.
-        AfxMessageBox(DocStringNaming(IDS_CANT_SAVE_FILE, path).c_str(), MB_OK | MB_ICONSTOP);
+        const std::string text = DocStringNaming(IDS_CANT_SAVE_FILE, path) + "\n" + FileWriteErrorLine(why);
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONSTOP);
         return false;
     }
     SetModifiedFlag(false);

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 #include "engine/branch_record.h"
@@ -104,10 +105,12 @@ std::string SceneFileName(const std::string& documentPath) {
     return PathReplaceExtension(name, ".wrl");
 }
 
-bool WriteSceneFile(const std::string& fileName, const std::string& text, bool gzip) {
+bool WriteSceneFile(const std::string& fileName, const std::string& text, bool gzip, FileWriteError* error) {
     if (!gzip)
-        return ReplaceFileAtomically(fileName, {text}, kNewSceneMode, FileFlush::BeforeRename);
+        return ReplaceFileAtomically(fileName, {text}, kNewSceneMode, FileFlush::BeforeRename, error);
     const std::optional<std::string> compressed = GzipBytes(text);
+    if (!compressed && error != nullptr)
+        *error = FileWriteError::FromSystem(ENOMEM);
     return compressed &&
-           ReplaceFileAtomically(fileName, {*compressed}, kNewSceneMode, FileFlush::BeforeRename);
+           ReplaceFileAtomically(fileName, {*compressed}, kNewSceneMode, FileFlush::BeforeRename, error);
 }

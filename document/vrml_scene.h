@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/file_write_error.h"
 #include "platform/types.h"
 
 // Every number of the scene, here and in the branch records, is written by AppendSceneNumber.
@@ -17,6 +18,7 @@ void WriteSceneViewpoint(std::string& out, double x, double y, double z);
 std::string SceneFileName(const std::string& documentPath);
 
 // Writes the scene, gzip-compressed or as plain text, to a temporary file beside fileName, flushed and
-// then renamed over any earlier file. False, with the earlier file as it was, when the file could
-// not be created or not be written whole.
-bool WriteSceneFile(const std::string& fileName, const std::string& text, bool gzip);
+// then renamed over any earlier file. False, with the earlier file as it was and the reason in `error`
+// when given, when the file could not be created or not be written whole.
+bool WriteSceneFile(const std::string& fileName, const std::string& text, bool gzip,
+                    FileWriteError* error = nullptr);

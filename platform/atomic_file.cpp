@@ -12,7 +12,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
+
+#include "platform/link_follow.h"
 
 namespace {
 
@@ -33,9 +36,15 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+using Cause = FileWriteError::Cause;
+
 // A path without write permission bits counts as read-only even for a process that could override it.
-bool IsWritable(const std::string& path, const struct stat& info) {
-    return (info.st_mode & kAnyWriteBit) != 0 && access(path.c_str(), W_OK) == 0;
+std::optional<FileWriteError> WriteRefusal(const std::string& path, const struct stat& info, Cause readOnly) {
+    if ((info.st_mode & kAnyWriteBit) == 0)
+        return FileWriteError::Of(readOnly, path);
+    if (access(path.c_str(), W_OK) != 0)
+        return FileWriteError::FromSystem(errno);
+    return std::nullopt;
 }
 
 // Writes the parts in order with as few calls as the system allows, resuming after a short write.
@@ -85,12 +94,17 @@ mode_t CurrentUmask() {
 }
 
 // A temporary file is named after its target, ".NAME.partial-" and six letters, and is held under an
-// advisory lock by the process writing it for as long as it exists under that name.
+// advisory lock by the process writing it for as long as it exists under that name. Of a long NAME
+// only the first bytes are kept, cut before a character of several bytes rather than through it.
 constexpr char kPartialMark[] = ".partial-";
 constexpr std::size_t kUniqueLetters = 6;
+constexpr std::size_t kNameKept = 32;
 
 std::string PartialPrefix(const std::string& fileName) {
-    return "." + fileName + kPartialMark;
+    std::size_t kept = std::min(fileName.size(), kNameKept);
+    while (kept > 0 && kept < fileName.size() && (static_cast<unsigned char>(fileName[kept]) & 0xC0) == 0x80)
+        --kept;
+    return "." + fileName.substr(0, kept) + kPartialMark;
 }
 
 bool IsPartialOf(const std::string& entry, const std::string& prefix) {
@@ -125,8 +139,9 @@ void RemoveStalePartials(const std::string& folder, const std::string& fileName)
     closedir(listing);
 }
 
-// Creates and locks a new temporary file for the target; -1 when none can be made. A file another
-// writer's clean-up removed between its creation and its lock is given up for a new one.
+// Creates and locks a new temporary file for the target; -1, with errno telling why, when none can be
+// made. A file another writer's clean-up removed between its creation and its lock is given up for a
+// new one.
 int CreatePartial(const std::string& folder, const std::string& fileName, std::string& temporary) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         temporary = folder + "/" + PartialPrefix(fileName) + std::string(kUniqueLetters, 'X');
@@ -140,6 +155,7 @@ int CreatePartial(const std::string& folder, const std::string& fileName, std::s
             return fd;
         close(fd);
     }
+    errno = EAGAIN;
     return -1;
 }
 
@@ -202,78 +218,123 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     return result;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode) {
-    return ReplaceFileAtomically(path, {bytes}, newFileMode, FileFlush::BeforeRename);
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode,
+                           FileWriteError* error) {
+    return ReplaceFileAtomically(path, {bytes}, newFileMode, FileFlush::BeforeRename, error);
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::initializer_list<std::string_view> parts,
-                           mode_t newFileMode, FileFlush flush) {
+                           mode_t newFileMode, FileFlush flush, FileWriteError* error) {
     return ReplaceFileAtomically(path, std::span<const std::string_view>(parts.begin(), parts.size()),
-                                 newFileMode, flush);
+                                 newFileMode, flush, error);
 }
 
-bool ReplaceFileAtomically(const std::string& requested, std::span<const std::string_view> parts,
-                           mode_t newFileMode, FileFlush flush) {
-    std::string path = requested;
+namespace {
+
+// The replacement itself; the reason when it fails.
+std::optional<FileWriteError> Replace(const std::string& requested, std::span<const std::string_view> parts,
+                                      mode_t newFileMode, FileFlush flush) {
+    FileWriteError refused;
+    const std::optional<std::string> target = WriteTargetOf(requested, refused);
+    if (!target)
+        return refused;
+    const std::string& path = *target;
     struct stat info {};
     mode_t mode = newFileMode & ~CurrentUmask();
-    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        char* target = realpath(requested.c_str(), nullptr);
-        if (!target)
-            return false;
-        path = target;
-        std::free(target);
-    }
     if (stat(path.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode) || !IsWritable(path, info))
-            return false;
+        if (!S_ISREG(info.st_mode))
+            return FileWriteError::Of(Cause::NotRegularFile, path);
+        if (std::optional<FileWriteError> readOnly = WriteRefusal(path, info, Cause::ReadOnlyFile))
+            return readOnly;
         mode = info.st_mode & 07777;
     } else if (errno != ENOENT) {
-        return false;
+        return FileWriteError::FromSystem(errno);
     }
     const std::string folder = FolderOf(path);
     struct stat folderInfo {};
-    if (stat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode) ||
-        !IsWritable(folder, folderInfo)) {
-        return false;
-    }
+    if (stat(folder.c_str(), &folderInfo) != 0)
+        return FileWriteError::FromSystem(errno);
+    if (!S_ISDIR(folderInfo.st_mode))
+        return FileWriteError::FromSystem(ENOTDIR);
+    if (std::optional<FileWriteError> readOnly = WriteRefusal(folder, folderInfo, Cause::ReadOnlyFolder))
+        return readOnly;
 
     const std::string fileName = FileNameOf(path);
     RemoveStalePartials(folder, fileName);
     std::string temporary;
     const int fd = CreatePartial(folder, fileName, temporary);
     if (fd < 0)
-        return false;
+        return FileWriteError::FromSystem(errno);
     if (flush == FileFlush::None)
         ReserveSpace(fd, parts);
-    bool ok = WriteAll(fd, parts) && fchmod(fd, mode) == 0 && (flush == FileFlush::None || fsync(fd) == 0);
+    int failure = 0;
+    const auto step = [&failure](bool done) {
+        if (!done && failure == 0)
+            failure = errno != 0 ? errno : EIO;
+        return done;
+    };
+    errno = 0;
+    bool ok = step(WriteAll(fd, parts)) && step(fchmod(fd, mode) == 0) &&
+              (flush == FileFlush::None || step(fsync(fd) == 0));
     // The lock stays on a second descriptor until the rename, so that no clean-up takes the file for a
     // stale one before; closing the first reports the last write errors before the rename.
     const int lock = dup(fd);
-    ok = close(fd) == 0 && lock >= 0 && ok;
-    ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
+    ok = step(close(fd) == 0) && step(lock >= 0) && ok;
+    ok = ok && step(rename(temporary.c_str(), path.c_str()) == 0);
     if (!ok)
         unlink(temporary.c_str());
     if (lock >= 0)
         close(lock);
     if (!ok)
-        return false;
+        return FileWriteError::FromSystem(failure);
     if (flush == FileFlush::BeforeRename)
         FlushFolder(folder);
-    return true;
+    return std::nullopt;
 }
 
-bool WriteFileInPlace(const std::string& path, std::span<const std::string_view> parts, mode_t newFileMode) {
-    // Non-blocking, so that a pipe or a device under the name is refused without waiting on it; no
-    // truncation before the file is known to be a regular one.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, newFileMode);
-    if (fd < 0)
+}  // namespace
+
+bool ReplaceFileAtomically(const std::string& requested, std::span<const std::string_view> parts,
+                           mode_t newFileMode, FileFlush flush, FileWriteError* error) {
+    const std::optional<FileWriteError> failed = Replace(requested, parts, newFileMode, flush);
+    if (failed && error != nullptr)
+        *error = *failed;
+    return !failed;
+}
+
+bool WriteFileInPlace(const std::string& requested, std::span<const std::string_view> parts,
+                      mode_t newFileMode, FileWriteError* error) {
+    const auto fail = [error](FileWriteError why) {
+        if (error != nullptr)
+            *error = std::move(why);
         return false;
+    };
+    FileWriteError refused;
+    const std::optional<std::string> target = WriteTargetOf(requested, refused);
+    if (!target)
+        return fail(refused);
+    // Non-blocking, so that a pipe or a device under the name is refused without waiting on it; no
+    // truncation before the file is known to be a regular one. A link that appeared at the target since
+    // it was looked at is not followed.
+    const int fd = open(target->c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
+                        newFileMode);
+    if (fd < 0)
+        return fail(FileWriteError::FromSystem(errno));
     struct stat info {};
-    const bool takes = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & kAnyWriteBit) != 0 &&
-                       ftruncate(fd, 0) == 0;
-    const bool written = takes && WriteAll(fd, parts);
-    if (takes && !written)
+    std::optional<FileWriteError> why;
+    if (fstat(fd, &info) != 0)
+        why = FileWriteError::FromSystem(errno);
+    else if (!S_ISREG(info.st_mode))
+        why = FileWriteError::Of(Cause::NotRegularFile, *target);
+    else if ((info.st_mode & kAnyWriteBit) == 0)
+        why = FileWriteError::Of(Cause::ReadOnlyFile, *target);
+    else if (ftruncate(fd, 0) != 0)
+        why = FileWriteError::FromSystem(errno);
+    else if (!WriteAll(fd, parts)) {
+        why = FileWriteError::FromSystem(errno);
         ftruncate(fd, 0);  // an empty file rather than a picture cut short
-    return close(fd) == 0 && written;
+    }
+    if (close(fd) != 0 && !why)
+        why = FileWriteError::FromSystem(errno);
+    return !why || fail(*why);
 }

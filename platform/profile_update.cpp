@@ -142,12 +142,15 @@ bool ProfileUpdate::Write(LPCSTR sectionText, LPCSTR keyText, LPCSTR value) {
     return true;
 }
 
-bool ProfileUpdate::Commit() {
-    if (m_refused)
+bool ProfileUpdate::Commit(FileWriteError* error) {
+    if (m_refused) {
+        if (error != nullptr)
+            *error = FileWriteError::Of(FileWriteError::Cause::NotRegularFile, m_file);
         return false;
+    }
     if (!m_changed)
         return true;
-    if (!ReplaceFileAtomically(m_file, m_text.Bytes(), kNewProfileMode))
+    if (!ReplaceFileAtomically(m_file, m_text.Bytes(), kNewProfileMode, error))
         return false;
     m_changed = false;
     return true;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_write_error.h"
 #include "platform/profile_text.h"
 #include "platform/types.h"
 
@@ -25,8 +26,8 @@ class ProfileUpdate {
 
     // Replaces the file with the edited text (nothing to write when no edit changed anything). False
     // when the file could not be read whole at the start (not a regular file, larger than the profile
-    // limit) or cannot be replaced; the file is then as it was.
-    bool Commit();
+    // limit) or cannot be replaced; the file is then as it was, and `error`, when given, tells why.
+    bool Commit(FileWriteError* error = nullptr);
 
   private:
     class Lock;

@@ -1,6 +1,7 @@
 // Whole-file replacement from parts: the bytes in order, the old file's permissions kept, nothing
-// changed or left behind when the folder or the disk cannot take the new file, and what killed writes
-// left cleared by the next; and writing into a file in place, for the caller that holds it.
+// changed or left behind when the folder or the disk cannot take the new file (and the reason told),
+// what killed writes left cleared by the next, symbolic links followed only as the kernel's
+// protected-symlinks rule would; and writing into a file in place, for the caller that holds it.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/link_follow.h"
 #include "tests/common/limited_child.h"
 #include "tests/common/test_env.h"
 
@@ -166,6 +168,141 @@ TEST(InPlaceFile, AFullDiskLeavesTheFileEmpty) {
         [&] { return !WriteFileInPlace(path, parts, 0666); }, 4096, testenv::AtTheLimit::WriteFails);
     EXPECT_EQ(child.status, 0);
     EXPECT_EQ(testenv::ReadFile(path), "");
+}
+
+// A write through a link: the link stays, its target takes the bytes. Own links are followed also in
+// a sticky folder anyone may write to, along a chain, and to a file that does not exist yet.
+TEST(AtomicFile, AnOwnLinkStaysALinkAndItsTargetIsReplaced) {
+    const std::string folder = testenv::MakeTempDir("own-link");
+    const std::string shared = folder + "/shared";
+    ASSERT_EQ(mkdir(shared.c_str(), 01777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    const std::string victim = folder + "/settings.tdl";
+    ASSERT_TRUE(testenv::WriteFile(victim, "old"));
+    ASSERT_EQ(symlink("../settings.tdl", (shared + "/first").c_str()), 0);
+    ASSERT_EQ(symlink((shared + "/first").c_str(), (shared + "/second").c_str()), 0);
+    ASSERT_EQ(symlink("new.tdl", (folder + "/dangling").c_str()), 0);
+
+    ASSERT_TRUE(ReplaceFileAtomically(shared + "/second", {"new"}, 0666, FileFlush::BeforeRename));
+    EXPECT_EQ(testenv::ReadFile(victim), "new");
+    ASSERT_TRUE(ReplaceFileAtomically(folder + "/dangling", {"made"}, 0666, FileFlush::None));
+    EXPECT_EQ(testenv::ReadFile(folder + "/new.tdl"), "made");
+    for (const char* link : {"/shared/first", "/shared/second", "/dangling"}) {
+        struct stat info {};
+        ASSERT_EQ(lstat((folder + link).c_str(), &info), 0) << link;
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << link;
+    }
+}
+
+// The rule of the kernel's protected symlinks: a link in a sticky folder anyone may write to is
+// followed only when the writer owns it or the folder's owner does. Links and folders owned by
+// another user are made by root (lchown), the user every CI run is.
+TEST(AtomicFile, ALinkAnotherUserPlantedInASharedFolderIsRefused) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link and a folder to another user";
+    constexpr uid_t kOther = 65534;
+    const uid_t self = geteuid();
+    struct Case {
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {01777, self, kOther, false},   // planted in a folder such as /tmp
+        {01777, kOther, self, true},    // the writer's own link
+        {01777, kOther, kOther, true},  // the folder's owner's link
+        {00777, self, kOther, true},    // not sticky: the link could be replaced anyway
+        {01775, self, kOther, true},    // sticky, but not writable by anyone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.folderMode << std::dec << " folder of "
+                                        << c.folderOwner << ", link of " << c.linkOwner);
+        const std::string folder = testenv::MakeTempDir("planted");
+        const std::string shared = folder + "/shared";
+        const std::string victim = folder + "/important.txt";
+        const std::string link = shared + "/out.png";
+        ASSERT_TRUE(testenv::WriteFile(victim, "precious"));
+        ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+        ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+        ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(chmod(shared.c_str(), c.folderMode), 0);
+
+        FileWriteError error;
+        EXPECT_EQ(ReplaceFileAtomically(link, {"picture"}, 0666, FileFlush::None, &error), c.followed);
+        EXPECT_EQ(testenv::ReadFile(victim), c.followed ? "picture" : "precious");
+        const std::string_view inPlace[] = {"thumbnail"};
+        EXPECT_EQ(WriteFileInPlace(link, inPlace, 0666), c.followed);
+        EXPECT_EQ(testenv::ReadFile(victim), c.followed ? "thumbnail" : "precious");
+        struct stat info {};
+        ASSERT_EQ(lstat(link.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode));
+        if (!c.followed) {
+            EXPECT_EQ(DescribeFileWriteError(error),
+                      link +
+                          " is a symbolic link that another user made in a folder anyone may write to; it "
+                          "is not followed");
+            EXPECT_EQ(testenv::NamesIn(shared), std::vector<std::string>{"out.png"});
+        }
+    }
+}
+
+// A name of up to the system's 255 bytes takes a temporary name that still fits, and the next write's
+// clean-up still recognises what a killed write of it left.
+TEST(AtomicFile, ANameAtTheLengthLimitIsWritten) {
+    const std::string folder = testenv::MakeTempDir("long-name");
+    for (const std::size_t length : {240u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".tdl";
+        const std::string path = folder + "/" + name;
+        const testenv::ChildEnd killed = testenv::RunWithFileLimit(
+            [&] { return ReplaceFileAtomically(path, {std::string(8192, 'k')}, 0666, FileFlush::None); },
+            4096, testenv::AtTheLimit::Killed);
+        EXPECT_TRUE(killed.killed);
+        EXPECT_EQ(EntriesIn(folder), 1u);  // the killed write's temporary file
+        FileWriteError error;
+        ASSERT_TRUE(ReplaceFileAtomically(path, {"saved"}, 0666, FileFlush::BeforeRename, &error))
+            << DescribeFileWriteError(error);
+        EXPECT_EQ(testenv::ReadFile(path), "saved");
+        EXPECT_EQ(testenv::NamesIn(folder), std::vector<std::string>{name});
+        std::filesystem::remove(path);
+    }
+}
+
+// Every failure says why, in the system's words where the system refused.
+TEST(AtomicFile, AFailedWriteSaysWhy) {
+    const std::string folder = testenv::MakeTempDir("why");
+    const std::string readOnly = folder + "/read-only";
+    ASSERT_EQ(mkdir(readOnly.c_str(), 0555), 0);
+    const std::string lockedFile = folder + "/locked.tdl";
+    ASSERT_TRUE(testenv::WriteFile(lockedFile, "old"));
+    ASSERT_EQ(chmod(lockedFile.c_str(), 0444), 0);
+    struct Case {
+        std::string path;
+        std::string why;
+    };
+    const Case cases[] = {
+        {readOnly + "/a.png", "the folder " + readOnly + " is read-only"},
+        {lockedFile, "the file is read-only"},
+        {folder, "it is not a regular file"},
+        {folder + "/" + std::string(256, 'n'), "file name too long"},
+        {folder + "/missing/a.png", "no such file or directory"},
+    };
+    for (const Case& c : cases) {
+        FileWriteError error;
+        EXPECT_FALSE(ReplaceFileAtomically(c.path, {"new"}, 0666, FileFlush::None, &error)) << c.path;
+        EXPECT_EQ(DescribeFileWriteError(error), c.why) << c.path;
+    }
+    // A disk that fills up: the file size limit stands for it.
+    const testenv::ChildEnd full = testenv::RunWithFileLimit(
+        [&] {
+            FileWriteError error;
+            return !ReplaceFileAtomically(folder + "/full.bmp", {std::string(8192, 'f')}, 0666,
+                                          FileFlush::None, &error) &&
+                   DescribeFileWriteError(error) == "file too large";
+        },
+        4096, testenv::AtTheLimit::WriteFails);
+    EXPECT_EQ(full.status, 0);
 }
 
 }  // namespace

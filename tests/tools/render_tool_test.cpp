@@ -269,7 +269,8 @@ TEST_F(RenderTool, PictureReplacesOldFileOrLeavesItUntouched) {
         const ProcessResult run = Render({"--new", "--set", "steps=1", folder + name});
         EXPECT_EQ(run.exitCode, 2);
         ExpectOneLineReason(run);
-        EXPECT_EQ(run.err, "tendril-render: can't write " + folder + name + "\n");
+        EXPECT_EQ(run.err, "tendril-render: can't write " + folder + name + ": the folder " + folder +
+                               " is read-only\n");
     }
     chmod(folder.c_str(), 0755);
     EXPECT_EQ(testenv::ReadFile(picture), "old");

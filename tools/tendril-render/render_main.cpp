@@ -96,9 +96,9 @@ int Render(const RenderOptions& options) {
 
     std::string documentPath = options.documentPath.value_or("");
     if (options.savePath) {
-        if (!SaveDocumentFile(*options.savePath, settings)) {
-            return Fail("can't write " + *options.savePath);
-        }
+        FileWriteError why;
+        if (!SaveDocumentFile(*options.savePath, settings, &why))
+            return Fail(CantWriteText(*options.savePath, why));
         documentPath = *options.savePath;  // as after the program's Save As
     }
     if (!options.outputPath && options.savePath)
@@ -127,15 +127,16 @@ int Render(const RenderOptions& options) {
         return open ? ShellOpen(path) != FALSE : true;
     };
     bool sceneWritten = false;
+    FileWriteError sceneError;
     std::int32_t result = kBuildFailed;
     {
         CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1);
-        result = BuildPicture(settings, image, documentPath, progress, shellOpen, &sceneWritten);
+        result = BuildPicture(settings, image, documentPath, progress, shellOpen, &sceneWritten, &sceneError);
     }
     if (result != kBuildDone)
         return BuildFailed();
     if (scene)
-        return sceneWritten ? kExitDone : Fail("can't write the scene " + SceneFileName(documentPath));
+        return sceneWritten ? kExitDone : Fail(CantWriteText(SceneFileName(documentPath), sceneError));
 
     std::string error;
     if (!WritePictureFile(image, *options.outputPath, format, write, error))

@@ -19,10 +19,16 @@ bool CantEncode(const std::string& path, std::string& error) {
     return false;
 }
 
-bool WriteParts(const std::string& path, std::span<const std::string_view> parts, OutputWrite write) {
+bool WriteParts(const std::string& path, std::span<const std::string_view> parts, OutputWrite write,
+                FileWriteError& why) {
     return write == OutputWrite::InPlace
-               ? WriteFileInPlace(path, parts, kNewPictureMode)
-               : ReplaceFileAtomically(path, parts, kNewPictureMode, FileFlush::None);
+               ? WriteFileInPlace(path, parts, kNewPictureMode, &why)
+               : ReplaceFileAtomically(path, parts, kNewPictureMode, FileFlush::None, &why);
+}
+
+bool CantWrite(const std::string& path, const FileWriteError& why, std::string& error) {
+    error = CantWriteText(path, why);
+    return false;
 }
 
 bool EndsWith(const std::string& path, const char* extension) {
@@ -59,33 +65,31 @@ bool WritePictureFile(IImage* image, const std::string& path, PictureFormat form
         return false;
     }
     bool written = false;
+    FileWriteError why;
     if (format == PictureFormat::Bmp) {
         // The image's own block follows the file header, without a copy of its rows.
         const std::optional<BmpFileParts> parts = BmpFilePartsOf(packed);
         if (!parts)
             return CantEncode(path, error);
         const std::string_view pieces[] = {{parts->header.data(), parts->header.size()}, parts->block};
-        written = WriteParts(path, pieces, write);
+        written = WriteParts(path, pieces, write, why);
     } else {
         // The compressed strips go to the file as they were made, without being joined first.
         const std::optional<CBytePieces> pieces = EncodePngPieces(packed);
         if (!pieces)
             return CantEncode(path, error);
         const std::vector<std::string_view> parts = pieces->Views();
-        written = WriteParts(path, parts, write);
+        written = WriteParts(path, parts, write, why);
     }
-    if (!written) {
-        error = "can't write " + path;
-        return false;
-    }
-    return true;
+    return written || CantWrite(path, why, error);
 }
 
 bool WriteSvgFile(const std::string& text, const std::string& path, OutputWrite write, std::string& error) {
     const std::string_view parts[] = {text};
-    if (!WriteParts(path, parts, write)) {
-        error = "can't write " + path;
-        return false;
-    }
-    return true;
+    FileWriteError why;
+    return WriteParts(path, parts, write, why) || CantWrite(path, why, error);
+}
+
+std::string CantWriteText(const std::string& path, const FileWriteError& why) {
+    return "can't write " + path + ": " + DescribeFileWriteError(why);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "imageserver/interfaces/i_image.h"
+#include "platform/file_write_error.h"
 
 enum class PictureFormat { None, Bmp, Png, Svg, Scene };
 
@@ -23,3 +24,6 @@ bool WritePictureFile(IImage* image, const std::string& path, PictureFormat form
 
 // Writes the text of an SVG picture; false with the reason.
 bool WriteSvgFile(const std::string& text, const std::string& path, OutputWrite write, std::string& error);
+
+// "can't write PATH: WHY".
+std::string CantWriteText(const std::string& path, const FileWriteError& why);

@@ -178,7 +178,8 @@ TEST_F(DocTest, FailedSaveNamesTheFileAndKeepsTheDocumentModified) {
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(doc.GetPathName().empty());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(path), std::string::npos);
+    EXPECT_EQ(messages[0], "Can't save the file " + path +
+                               "!\nThe document keeps its changes.\nNo such file or directory");
 }
 
 TEST_F(DocTest, MissingImageServerIsReportedAndNothingBuilds) {
