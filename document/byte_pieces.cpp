@@ -20,7 +20,8 @@ void CBytePieces::Append(CBytePieces&& other) {
 std::vector<std::string_view> CBytePieces::Views() const {
     std::vector<std::string_view> views;
     views.reserve(m_pieces.size());
-    for (const SPiece& piece : m_pieces) views.emplace_back(reinterpret_cast<const char*>(piece.bytes.get()), piece.size);
+    for (const SPiece& piece : m_pieces)
+        views.emplace_back(reinterpret_cast<const char*>(piece.bytes.get()), piece.size);
     return views;
 }
 

@@ -35,7 +35,8 @@ void FrameDataChunk(const CBytePieces& stream, std::string& before, std::string&
     AppendBigEndian(before, static_cast<std::uint32_t>(stream.Size()));
     before.append(kType, 4);
     std::uint32_t crc = libdeflate_crc32(0, kType, 4);
-    for (const std::string_view piece : stream.Views()) crc = libdeflate_crc32(crc, piece.data(), piece.size());
+    for (const std::string_view piece : stream.Views())
+        crc = libdeflate_crc32(crc, piece.data(), piece.size());
     AppendBigEndian(after, crc);
 }
 
@@ -86,8 +87,9 @@ std::optional<CBytePieces> EncodePngPieces(const BITMAPINFO* packed) {
         return {};
     std::optional<CColourIndexTable> indexed = PictureColours(*picture);
     const int bitDepth = indexed ? IndexBitDepth(*indexed) : 8;
-    std::optional<CBytePieces> data = indexed ? PaletteCompressed(IndexScanlines(*picture, *indexed, bitDepth))
-                                              : RedGreenBlueCompressed(*picture);
+    std::optional<CBytePieces> data = indexed
+                                          ? PaletteCompressed(IndexScanlines(*picture, *indexed, bitDepth))
+                                          : RedGreenBlueCompressed(*picture);
     if (!data)
         return {};
 

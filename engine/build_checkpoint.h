@@ -5,10 +5,10 @@
 #include <cstdint>
 
 class CBuildCheckpoint {
-public:
+  public:
     // False when the build must stop.
     virtual bool Checkpoint(std::int32_t count) = 0;
 
-protected:
+  protected:
     ~CBuildCheckpoint() = default;
 };

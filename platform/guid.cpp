@@ -16,15 +16,19 @@ std::string GuidToString(REFGUID g) {
 
 bool GuidFromString(const std::string& text, GUID* out) {
     std::string s = text;
-    if (s.size() == 38 && s.front() == '{' && s.back() == '}') s = s.substr(1, 36);
-    if (s.size() != 36 || s[8] != '-' || s[13] != '-' || s[18] != '-' || s[23] != '-') return false;
+    if (s.size() == 38 && s.front() == '{' && s.back() == '}')
+        s = s.substr(1, 36);
+    if (s.size() != 36 || s[8] != '-' || s[13] != '-' || s[18] != '-' || s[23] != '-')
+        return false;
     BYTE bytes[16];
     int n = 0;
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '-') continue;
+        if (s[i] == '-')
+            continue;
         int hi = HexDigit(s[i]);
         int lo = i + 1 < s.size() ? HexDigit(s[i + 1]) : -1;
-        if (hi < 0 || lo < 0) return false;
+        if (hi < 0 || lo < 0)
+            return false;
         bytes[n++] = static_cast<BYTE>(hi * 16 + lo);
         ++i;
     }
@@ -33,16 +37,19 @@ bool GuidFromString(const std::string& text, GUID* out) {
     g.Data2 = static_cast<WORD>((bytes[4] << 8) | bytes[5]);
     g.Data3 = static_cast<WORD>((bytes[6] << 8) | bytes[7]);
     std::memcpy(g.Data4, bytes + 8, 8);
-    if (out) *out = g;
+    if (out)
+        *out = g;
     return true;
 }
 
 HRESULT StringFromCLSID(REFCLSID clsid, char** out) {
-    if (!out) return E_INVALIDARG;
+    if (!out)
+        return E_INVALIDARG;
     const std::string text = GuidToString(clsid);
     auto* block = static_cast<char*>(CoTaskMemAlloc(text.size() + 1));
     *out = block;
-    if (!block) return E_OUTOFMEMORY;
+    if (!block)
+        return E_OUTOFMEMORY;
     std::memcpy(block, text.c_str(), text.size() + 1);
     return S_OK;
 }

@@ -1,11 +1,11 @@
 #include "imageserver/draw/object_lines.h"
 
-#include "support/processor_features.h"
 #include "imageserver/draw/aa_blend_wide.h"
 #include "imageserver/draw/aa_line_scan.h"
 #include "imageserver/draw/plain_line_walks.h"
 #include "imageserver/draw/stored_rgb_pixels.h"
 #include "imageserver/shared/depth_pixels.h"
+#include "support/processor_features.h"
 
 namespace {
 

@@ -57,8 +57,9 @@ __attribute__((target("avx2"))) std::size_t HalveLineAvx2(const BYTE* a, const B
 }
 
 // Six result pixels a step, as in HalveLineAvx2 but of one line and without the sums.
-__attribute__((target("avx2"))) std::size_t PickEverySecondAvx2(const BYTE* from, BYTE* to, std::size_t pixels,
-                                                                std::size_t sourcePixels, const BYTE* next) {
+__attribute__((target("avx2"))) std::size_t PickEverySecondAvx2(const BYTE* from, BYTE* to,
+                                                                std::size_t pixels, std::size_t sourcePixels,
+                                                                const BYTE* next) {
     const __m256i pick = FirstPixelsOfPairs();
     std::size_t k = 0;
     // The loads reach source byte 6k + 33, the stores result byte 3k + 24.

@@ -17,7 +17,8 @@ namespace {
 // Runs of one colour broken by a few pixels of many colours, as drawn lines leave them.
 BYTE Sample(int x, int y, int channel) {
     const unsigned n = static_cast<unsigned>(x * 7 + y * 13 + channel * 5);
-    return (x / 16 + y / 8) % 3 == 0 ? static_cast<BYTE>(n * 2654435761u >> 24) : static_cast<BYTE>(200 + channel);
+    return (x / 16 + y / 8) % 3 == 0 ? static_cast<BYTE>(n * 2654435761u >> 24)
+                                     : static_cast<BYTE>(200 + channel);
 }
 
 // Rows of rowBytes, a filter byte and then samples.
@@ -44,7 +45,9 @@ TEST(PngStrips, SeveralStripsMakeOneStreamOfExactlyTheRows) {
     const std::size_t rowBytes = 3 * 501 + 1;
     const int height = 3 * RowsPerStrip(rowBytes) + 17;  // a short last strip
     for (const auto make : {MakeRows, MakeNoiseRows}) {
-        const ScanlineMaker maker = [&](int first, int count, BYTE* out) { make(rowBytes, first, count, out); };
+        const ScanlineMaker maker = [&](int first, int count, BYTE* out) {
+            make(rowBytes, first, count, out);
+        };
         std::vector<BYTE> rows(rowBytes * height);
         make(rowBytes, 0, height, rows.data());
 
@@ -54,7 +57,8 @@ TEST(PngStrips, SeveralStripsMakeOneStreamOfExactlyTheRows) {
 
         std::vector<BYTE> back(rows.size() + 1);
         uLongf size = back.size();
-        ASSERT_EQ(uncompress(back.data(), &size, reinterpret_cast<const Bytef*>(one.data()), one.size()), Z_OK);
+        ASSERT_EQ(uncompress(back.data(), &size, reinterpret_cast<const Bytef*>(one.data()), one.size()),
+                  Z_OK);
         back.resize(size);
         EXPECT_EQ(back, rows);
         if (make == MakeRows) {
@@ -71,7 +75,8 @@ TEST(PngStrips, AFailingStripLeavesNoStream) {
             throw std::bad_alloc();
         MakeRows(rowBytes, first, count, out);
     };
-    for (const unsigned threads : {1u, 4u}) EXPECT_FALSE(StripedZlibStream(rowBytes, 4 * perStrip, maker, threads));
+    for (const unsigned threads : {1u, 4u})
+        EXPECT_FALSE(StripedZlibStream(rowBytes, 4 * perStrip, maker, threads));
 }
 
 // A picture of many colours over several strips reads back as the same pixels.
@@ -91,7 +96,8 @@ TEST(PngStrips, ManyColouredPictureReadsBackWhole) {
     ASSERT_EQ(pixels.height, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            ASSERT_EQ(pixels.At(x, y), (std::array<BYTE, 3>{Sample(x, y, 0), Sample(x, y, 1), Sample(x, y, 2)}))
+            ASSERT_EQ(pixels.At(x, y),
+                      (std::array<BYTE, 3>{Sample(x, y, 0), Sample(x, y, 1), Sample(x, y, 2)}))
                 << x << ", " << y;
 }
 
