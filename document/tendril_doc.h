@@ -65,8 +65,14 @@ class CTendrilDoc : public CDocumentBase, public CPictureSettings {
     // document does not handle the command.
     bool OnUpdateCommand(UINT id, CCmdUI& cmdUI);
 
-    CInterfacePtr<IImage> m_pImage;
-    CDocBuildTask m_build;
+    // The picture's image, borrowed (null while there is none): what the view paints and the
+    // clipboard copies.
+    IImage* GetImage() const { return m_pImage; }
+    // Whether a build runs, and whether it is paused: what the window's command states follow.
+    bool IsBuildRunning() const { return m_build.IsRunning(); }
+    bool IsBuildPaused() const { return m_build.IsPaused(); }
+    // The build's worker, for the tools that measure it.
+    CBuildThread& GetBuildThread() { return m_build.GetThread(); }
 
   private:
     // Releases the image and makes a new one of the current size; false (with a message) when
@@ -77,6 +83,8 @@ class CTendrilDoc : public CDocumentBase, public CPictureSettings {
     // The main window and its progress when both exist; false otherwise.
     bool FindProgress(QObject*& window, CProgressDisplay*& progress);
 
+    CInterfacePtr<IImage> m_pImage;
+    CDocBuildTask m_build;
     CDocFrame* m_pFrame = nullptr;
     ImageFactory m_imageFactory;
     ShellOpenFunction m_shellOpen;

@@ -25,7 +25,7 @@ CTendrilView::~CTendrilView() {
 }
 
 bool CTendrilView::HasImage() const {
-    return m_doc.m_pImage != nullptr;
+    return m_doc.GetImage() != nullptr;
 }
 
 qreal CTendrilView::DevicePixelRatio() const {
@@ -44,7 +44,7 @@ void CTendrilView::OnInitialUpdate() {
 
 void CTendrilView::OnUpdate(CDocumentView*, std::intptr_t, void*) {
     SIZE size{10, 10};
-    if (HasImage() && FAILED(m_doc.m_pImage->GetSize(&size)))
+    if (HasImage() && FAILED(m_doc.GetImage()->GetSize(&size)))
         size = SIZE{10, 10};
     m_scrollSize = QSize(size.cx, size.cy);
     UpdateScrollBars();
@@ -99,7 +99,7 @@ void CTendrilView::paintEvent(QPaintEvent* event) {
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     const QRectF logical = event->rect();
     const QRect dirty = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect();
-    const bool created = HasImage() && m_doc.m_pImage->IsCreated();
+    const bool created = HasImage() && m_doc.GetImage()->IsCreated();
     const QRect picture = created ? PictureRect() : QRect();
     const QBrush background = viewport()->palette().brush(QPalette::Window);
     for (const QRect& band : QRegion(dirty).subtracted(QRegion(picture))) painter.fillRect(band, background);
@@ -113,7 +113,7 @@ void CTendrilView::PaintPicture(QPainter& painter, const QRect& dirty) {
     if (dest.isEmpty())
         return;
     const QRect src = dest.translated(-picture.topLeft());
-    IImage* image = m_doc.m_pImage;
+    IImage* image = m_doc.GetImage();
     PIMGINFO info = nullptr;
     if (const HRESULT hr = image->GetInfo(&info); FAILED(hr)) {
         TraceError(hr, "Can't pImageSrc->GetInfo((PIMGINFO*)&pBmi) !");

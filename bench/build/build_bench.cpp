@@ -54,13 +54,17 @@ class BarOnly : public CProgressDisplay {
     void ShowPhase(const std::string&, std::uint32_t) override {}
 };
 
+// The property sheet answers with the dragon at the command limit, 1024 x 1024.
 class BenchFrame : public CDocFrame {
   public:
     QObject window;
     BarOnly progress;
     QObject* GetMainWindow() override { return &window; }
     CProgressDisplay* GetProgress() override { return &progress; }
-    bool EditProperties(CPictureSettings&) override { return false; }
+    bool EditProperties(CPictureSettings& values) override {
+        SetDragonValues(values, kStepsAtTheLimit);
+        return true;
+    }
 };
 
 class CountingTask : public CBuildCheckpoint {
@@ -85,9 +89,16 @@ void ThreadedBuild(benchmark::State& state) {
     CTendrilDoc doc;
     doc.SetFrame(&frame);
     doc.SetShellOpen({});
-    SetDragonValues(doc, kStepsAtTheLimit);
     doc.SetImageFactory(CreateServerImage);
-    doc.m_build.GetThread().SetCoalesceProgress(state.range(0) != 0);
+    doc.GetBuildThread().SetCoalesceProgress(state.range(0) != 0);
+    // The document makes its own picture of the dragon's size, as the property sheet's OK does.
+    doc.OnNewDocument();
+    doc.OnProperties();
+    while (doc.IsBuildRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!doc.GetImage()) {
+        state.SkipWithError("no image server");
+        return;
+    }
 
     // How late a 5 ms timer fires while the build runs: the longest the event loop stays busy.
     QTimer probe;
@@ -96,21 +107,17 @@ void ThreadedBuild(benchmark::State& state) {
     qint64 worstLateMs = 0;
     QObject::connect(&probe, &QTimer::timeout,
                      [&] { worstLateMs = std::max(worstLateMs, sinceTick.restart() - 5); });
-    CInterfacePtr<IImage> image = NewPictureImage(state);
-    if (!image)
-        return;
-    doc.m_pImage = std::move(image);
     long peakAboveKb = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        doc.m_build.GetThread().ResetPeakPendingNotifications();
+        doc.GetBuildThread().ResetPeakPendingNotifications();
         const long before = ResetPeakMemory();
         state.ResumeTiming();
 
         sinceTick.start();
         probe.start(5);
         doc.OnStartBuild();
-        while (doc.m_build.IsRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (doc.IsBuildRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         probe.stop();
 
@@ -118,7 +125,7 @@ void ThreadedBuild(benchmark::State& state) {
         peakAboveKb = std::max(peakAboveKb, StatusKilobytes("VmHWM") - before);
         state.ResumeTiming();
     }
-    state.counters["peak_queue"] = static_cast<double>(doc.m_build.GetThread().GetPeakPendingNotifications());
+    state.counters["peak_queue"] = static_cast<double>(doc.GetBuildThread().GetPeakPendingNotifications());
     state.counters["ui_late_ms"] = static_cast<double>(worstLateMs);
     state.counters["peak_MiB_above"] = static_cast<double>(peakAboveKb) / 1024.0;
     state.counters["process_peak_MiB"] = static_cast<double>(StatusKilobytes("VmHWM")) / 1024.0;

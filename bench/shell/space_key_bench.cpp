@@ -55,7 +55,7 @@ class PaintClock : public QObject {
 };
 
 void Settle(CTendrilDoc& doc) {
-    while (doc.m_build.IsRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (doc.IsBuildRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
 
@@ -79,7 +79,7 @@ void SpaceKeyOnTheDragon(benchmark::State& state) {
         return;
     }
     Settle(doc);
-    if (!doc.m_pImage) {
+    if (!doc.GetImage()) {
         state.SkipWithError("no image server");
         return;
     }

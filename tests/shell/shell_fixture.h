@@ -90,7 +90,7 @@ class ShellTest : public ::testing::Test {
 
     // Runs the event loop until the build (and any retry) has ended and its notifications are in.
     static void WaitForBuild(FrameUnderTest& f) {
-        ASSERT_TRUE(PumpUntil([&] { return !f.doc.m_build.IsRunning(); }));
+        ASSERT_TRUE(PumpUntil([&] { return !f.doc.IsBuildRunning(); }));
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 

@@ -67,7 +67,7 @@ TEST_F(ViewTest, SpaceAddsAStepAndTheViewShowsTheRebuiltPicture) {
     QTest::keyClick(static_cast<QWidget*>(f->frame.View()), Qt::Key_Space);
     EXPECT_EQ(f->doc.m_nSteps, steps + 1);
     WaitForBuild(*f);
-    EXPECT_EQ(Mismatches(*f->frame.View(), f->doc.m_pImage, QPoint(20, 20), QRect(0, 0, 120, 90)), 0);
+    EXPECT_EQ(Mismatches(*f->frame.View(), f->doc.GetImage(), QPoint(20, 20), QRect(0, 0, 120, 90)), 0);
 }
 
 TEST_F(ViewTest, LargerWindowCentresPictureAndPaintsFourMargins) {
@@ -77,7 +77,7 @@ TEST_F(ViewTest, LargerWindowCentresPictureAndPaintsFourMargins) {
     EXPECT_EQ(view.MarginX(), 29);
     EXPECT_EQ(view.MarginY(), 26);
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(Mismatches(view, f->doc.m_pImage, QPoint(29, 26), QRect(0, 0, 101, 77)), 0);
+    EXPECT_EQ(Mismatches(view, f->doc.GetImage(), QPoint(29, 26), QRect(0, 0, 101, 77)), 0);
     const QImage shown = view.viewport()->grab().toImage();
     const QRgb background = view.viewport()->palette().color(QPalette::Window).rgb();
     for (const QPoint margin : {QPoint(28, 60), QPoint(29 + 101, 60), QPoint(159, 60), QPoint(80, 25),
@@ -96,7 +96,7 @@ TEST_F(ViewTest, ASmallerWindowScrollsWithoutMargins) {
     view.horizontalScrollBar()->setValue(100);
     view.verticalScrollBar()->setValue(110);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Mismatches(view, f->doc.m_pImage, QPoint(-100, -110), QRect(100, 110, 200, 150)), 0);
+    EXPECT_EQ(Mismatches(view, f->doc.GetImage(), QPoint(-100, -110), QRect(100, 110, 200, 150)), 0);
 }
 
 TEST_F(ViewTest, NoImageServerShowsTheMessageAndAnEmptyView) {

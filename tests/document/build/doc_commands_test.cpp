@@ -109,12 +109,12 @@ TEST_F(DocCommandsTest, PauseTogglesAndBreakWhilePausedEndsSilently) {
     doc.OnUpdateCommand(ID_PAUSE_BUILD, pause);
     EXPECT_EQ(pause.check, 1);
     doc.OnCommand(ID_PAUSE_BUILD);
-    EXPECT_FALSE(doc.m_build.IsPaused());
+    EXPECT_FALSE(doc.IsBuildPaused());
     doc.OnCommand(ID_PAUSE_BUILD);
-    EXPECT_TRUE(doc.m_build.IsPaused());
+    EXPECT_TRUE(doc.IsBuildPaused());
 
     doc.OnCommand(ID_BREAK_BUILD);
-    EXPECT_FALSE(doc.m_build.IsRunning());
+    EXPECT_FALSE(doc.IsBuildRunning());
     PumpQueued();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(frame.progress.phases.back(), "Ready");
@@ -129,7 +129,7 @@ TEST_F(DocCommandsTest, StartWhileRunningBreaksAndStartsAgain) {
     doc.m_nSteps = 18;
     doc.OnStartBuild();
     doc.OnCommand(ID_START_BUILD);
-    EXPECT_TRUE(doc.m_build.IsRunning());
+    EXPECT_TRUE(doc.IsBuildRunning());
     FinishBuilds();
     EXPECT_TRUE(messages.empty());
 }
@@ -141,7 +141,7 @@ TEST_F(DocCommandsTest, PropertiesWithoutChangeDoNothing) {
     EXPECT_TRUE(doc.OnCommand(ID_PROPERTIES));
     EXPECT_EQ(imagesCreated, images);
     EXPECT_EQ(frame.progress.phases.size(), phases);
-    EXPECT_FALSE(doc.m_build.IsRunning());
+    EXPECT_FALSE(doc.IsBuildRunning());
     EXPECT_FALSE(doc.IsModified());
 
     frame.sheet = [](CPictureSettings& values) {

@@ -77,9 +77,9 @@ class DocTest : public ::testing::Test {
 
     // Runs the event loop until no build runs any more (retries included).
     void FinishBuilds() {
-        ASSERT_TRUE(PumpUntil([&] { return !doc.m_build.IsRunning(); }));
+        ASSERT_TRUE(PumpUntil([&] { return !doc.IsBuildRunning(); }));
         PumpQueued();
-        ASSERT_FALSE(doc.m_build.IsRunning());
+        ASSERT_FALSE(doc.IsBuildRunning());
     }
 
     // A grammar that stays one F long at any step count: builds are quick.
@@ -90,8 +90,8 @@ class DocTest : public ::testing::Test {
 
     SIZE ImageSize() {
         SIZE size{0, 0};
-        if (doc.m_pImage)
-            doc.m_pImage->GetSize(&size);
+        if (doc.GetImage())
+            doc.GetImage()->GetSize(&size);
         return size;
     }
 

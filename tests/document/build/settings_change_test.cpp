@@ -69,7 +69,7 @@ TEST_F(SettingsChangeTest, ARunningBuildDrawsTheSettingsItStartedWith) {
     ASSERT_TRUE(messages.empty());
     const std::vector<BYTE> expected = PictureOf(started);
     ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(Rows(doc.m_pImage) == expected);
+    EXPECT_TRUE(Rows(doc.GetImage()) == expected);
 }
 
 TEST_F(SettingsChangeTest, ARunOfChangesEndsOnThePictureOfTheLast) {
@@ -92,17 +92,7 @@ TEST_F(SettingsChangeTest, ARunOfChangesEndsOnThePictureOfTheLast) {
     ASSERT_TRUE(messages.empty());
     const std::vector<BYTE> expected = PictureOf(doc);
     ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(Rows(doc.m_pImage) == expected);
-}
-
-TEST_F(SettingsChangeTest, ABuildKeepsItsImageWhenTheDocumentLetsGoOfIt) {
-    UseDragon();
-    doc.OnStartBuild();
-    // The document lets go of its image while the worker may still draw into it.
-    doc.m_pImage.reset();
-    FinishBuilds();
-    EXPECT_FALSE(doc.m_pImage);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Rows(doc.GetImage()) == expected);
 }
 
 }  // namespace

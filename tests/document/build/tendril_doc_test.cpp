@@ -25,10 +25,10 @@ int InkedBytes(IImage* image) {
 TEST_F(DocTest, NewDocumentDrawsTheSnowflakeAndEndsReady) {
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_TRUE(static_cast<const CPictureSettings&>(doc) == NewDocumentValues());
-    EXPECT_TRUE(doc.m_build.IsRunning() || !frame.progress.phases.empty());
+    EXPECT_TRUE(doc.IsBuildRunning() || !frame.progress.phases.empty());
     FinishBuilds();
     EXPECT_EQ(ImageSize(), (SIZE{400, 300}));
-    EXPECT_GT(InkedBytes(doc.m_pImage), 0);
+    EXPECT_GT(InkedBytes(doc.GetImage()), 0);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(doc.GetPathName().empty());
     EXPECT_TRUE(messages.empty());
@@ -49,7 +49,7 @@ TEST_F(DocTest, ExpansionOverTheLimitRetriesWithOneStepFewer) {
     EXPECT_EQ(messages, std::vector<std::string>{"Too complex script!"});
     EXPECT_EQ(doc.m_nSteps, 19u);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_GT(InkedBytes(doc.m_pImage), 0);
+    EXPECT_GT(InkedBytes(doc.GetImage()), 0);
     EXPECT_EQ(frame.progress.phases.back(), "Ready");
 }
 
@@ -133,24 +133,24 @@ TEST_F(DocTest, OpeningTakesDefaultsForMissingKeysAndAtMost100Steps) {
 TEST_F(DocTest, UnreadableFileLeavesTheDocumentAsItWas) {
     ASSERT_TRUE(doc.OnNewDocument());
     FinishBuilds();
-    IImage* const image = doc.m_pImage;
+    IImage* const image = doc.GetImage();
     EXPECT_FALSE(doc.OnOpenDocument(testenv::PrivateRoot() + "/no-such.tdl"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("no-such.tdl"), std::string::npos);
-    EXPECT_EQ(doc.m_pImage, image);
+    EXPECT_EQ(doc.GetImage(), image);
     EXPECT_EQ(doc.m_nSteps, 2u);
 }
 
 TEST_F(DocTest, WhatIsNotARegularFileIsRefusedWithoutWaitingAndTheDocumentKept) {
     ASSERT_TRUE(doc.OnNewDocument());
     FinishBuilds();
-    IImage* const image = doc.m_pImage;
+    IImage* const image = doc.GetImage();
     for (const testenv::NotAFile& thing : testenv::MakeNotFiles(testenv::MakeTempDir("not-files"))) {
         SCOPED_TRACE(thing.what);
         messages.clear();
         EXPECT_FALSE(doc.OnOpenDocument(thing.path));
         EXPECT_EQ(messages, std::vector<std::string>{"Can't open the file " + thing.path + "!"});
-        EXPECT_EQ(doc.m_pImage, image);
+        EXPECT_EQ(doc.GetImage(), image);
         EXPECT_EQ(doc.m_nSteps, 2u);
         EXPECT_TRUE(doc.GetPathName().empty());
     }
@@ -159,13 +159,13 @@ TEST_F(DocTest, WhatIsNotARegularFileIsRefusedWithoutWaitingAndTheDocumentKept) 
 TEST_F(DocTest, ADocumentOverTheSizeLimitIsRefusedAndTheDocumentKept) {
     ASSERT_TRUE(doc.OnNewDocument());
     FinishBuilds();
-    IImage* const image = doc.m_pImage;
+    IImage* const image = doc.GetImage();
     const std::string path = testenv::MakeTempDir("large") + "/large.tdl";
     ASSERT_TRUE(testenv::WriteFile(path, "[Main]\nsteps=7\n;" + std::string(1 << 20, 'x')));
     EXPECT_FALSE(doc.OnOpenDocument(path));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Can't open the file " + path + "!\nA document file holds at most 1 MiB.");
-    EXPECT_EQ(doc.m_pImage, image);
+    EXPECT_EQ(doc.GetImage(), image);
     EXPECT_EQ(doc.m_nSteps, 2u);
 }
 
@@ -188,13 +188,13 @@ TEST_F(DocTest, MissingImageServerIsReportedAndNothingBuilds) {
         return REGDB_E_CLASSNOTREG;
     });
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.m_pImage, nullptr);
-    EXPECT_FALSE(doc.m_build.IsRunning());
+    EXPECT_EQ(doc.GetImage(), nullptr);
+    EXPECT_FALSE(doc.IsBuildRunning());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("regsvr"), std::string::npos);
     doc.OnMoreSteps();  // commands still work, without a picture
     doc.OnEditCopy();
-    EXPECT_FALSE(doc.m_build.IsRunning());
+    EXPECT_FALSE(doc.IsBuildRunning());
 }
 
 TEST_F(DocTest, ImageTooLargeIsReportedAndNothingBuilds) {
@@ -209,8 +209,8 @@ TEST_F(DocTest, ImageTooLargeIsReportedAndNothingBuilds) {
         return true;
     };
     doc.OnProperties();
-    EXPECT_EQ(doc.m_pImage, nullptr);
-    EXPECT_FALSE(doc.m_build.IsRunning());
+    EXPECT_EQ(doc.GetImage(), nullptr);
+    EXPECT_FALSE(doc.IsBuildRunning());
     EXPECT_EQ(messages.size(), 1u);
 }
 
@@ -224,7 +224,7 @@ TEST_F(DocTest, LongPhaseRepaintsOnlyWhenTheBarMoves) {
 TEST_F(DocTest, WithoutFrameNothingBuildsButFailuresAreAnswered) {
     doc.SetFrame(nullptr);
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_FALSE(doc.m_build.IsRunning());
+    EXPECT_FALSE(doc.IsBuildRunning());
     doc.m_nSteps = 5;
     doc.OnBuildDone(-1);
     EXPECT_EQ(doc.m_nSteps, 4u);

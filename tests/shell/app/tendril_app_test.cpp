@@ -46,12 +46,12 @@ TEST(TendrilAppTest, BuildsTheCommandLinesDocumentInItsLanguage) {
     CMainFrame& frame = *app.MainFrame();
     CTendrilDoc& doc = *app.Document();
     QDeadlineTimer deadline(5000);
-    while (doc.m_build.IsRunning() && !deadline.hasExpired()) QCoreApplication::processEvents();
+    while (doc.IsBuildRunning() && !deadline.hasExpired()) QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(app.messages.empty());
     EXPECT_EQ(doc.GetPathName(), plant);
-    EXPECT_TRUE(doc.m_pImage && doc.m_pImage->IsCreated());
+    EXPECT_TRUE(doc.GetImage() && doc.GetImage()->IsCreated());
     EXPECT_TRUE(frame.isVisible());
     EXPECT_EQ(frame.windowTitle(), "plant-a.tdl - Tendril");
     EXPECT_EQ(frame.menuBar()->actions()[0]->text(), "&Файл");
