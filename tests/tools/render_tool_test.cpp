@@ -343,8 +343,11 @@ TEST_F(RenderTool, ScenesGoBesideTheDocumentOrToTheNamedOutput) {
 TEST_F(RenderTool, OpenHandsTheWrittenSceneToTheDesktopsViewer) {
     // A stand-in for the desktop's opener that notes what it was asked to open.
     const std::string bin = testenv::MakeTempDir("bin");
-    ASSERT_TRUE(testenv::WriteFile(bin + "/xdg-open",
-                                   "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened\"\n"));
+    // The note appears whole, by a rename: the test must never read it half written.
+    ASSERT_TRUE(testenv::WriteFile(
+        bin + "/xdg-open",
+        "#!/bin/sh\nd=\"$(dirname \"$0\")\"\n"
+        "printf '%s' \"$1\" > \"$d/opened.part\" && mv \"$d/opened.part\" \"$d/opened\"\n"));
     ASSERT_EQ(chmod((bin + "/xdg-open").c_str(), 0755), 0);
     const std::map<std::string, std::string> path = {{"PATH", bin + ":" + std::getenv("PATH")}};
     const std::string doc = Document("tree.tdl", "[Main]\nVRML=1\naxiom=F\n");
