@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,17 +49,26 @@ void AddFolder(std::vector<std::string>& folders, std::string folder) {
     folders.push_back(std::move(folder));
 }
 
+std::string LockFileOf(const std::string& storePath) {
+    return storePath + ".lock";
+}
+
 // Holds an advisory lock on the registry's lock file for its lifetime. The lock sits on a file of its
-// own because the registry file itself is replaced by a rename on every write.
+// own because the registry file itself is replaced by a rename on every write. Opened without
+// blocking, so that a pipe or a device under the lock file's name cannot make every registry call
+// wait; anything but a regular file there is refused.
 class RegistryLock {
   public:
     RegistryLock(const std::string& lockPath, RegistryAccess access, mode_t mode) {
         const int flags = access == RegistryAccess::Write ? O_RDWR | O_CREAT : O_RDONLY;
-        m_fd = open(lockPath.c_str(), flags | O_CLOEXEC, mode);
+        m_fd = open(lockPath.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
         if (m_fd < 0) {
             m_missing = errno == ENOENT;
             return;
         }
+        struct stat info {};
+        if (fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode))
+            return;
         int result;
         do {
             result = flock(m_fd, access == RegistryAccess::Write ? LOCK_EX : LOCK_SH);
@@ -126,7 +136,7 @@ LONG WithRegistryTreeAt(const std::string& path, mode_t newFileMode, RegistryAcc
         if (error)
             return ERROR_ACCESS_DENIED;
     }
-    RegistryLock lock(path + ".lock", access, newFileMode);
+    RegistryLock lock(LockFileOf(path), access, newFileMode);
     if (!lock.Locked() && (access == RegistryAccess::Write || !lock.Missing()))
         return ERROR_ACCESS_DENIED;
     const FileReadResult read = ReadRegularFile(path, kMaxRegistryBytes);
@@ -145,6 +155,10 @@ LONG WithRegistryTreeAt(const std::string& path, mode_t newFileMode, RegistryAcc
 }
 
 std::string RegistryStoreProblem(const std::string& path) {
+    const std::string lockFile = LockFileOf(path);
+    struct stat lockInfo {};
+    if (stat(lockFile.c_str(), &lockInfo) == 0 && !S_ISREG(lockInfo.st_mode))
+        return "the class registry's lock file " + lockFile + " is not a regular file";
     const FileReadResult read = ReadRegularFile(path, kMaxRegistryBytes);
     if (read.status == FileReadStatus::Missing)
         return {};

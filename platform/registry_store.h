@@ -28,7 +28,8 @@ LONG WithRegistryTreeAt(const std::string& path, mode_t newFileMode, RegistryAcc
                         const std::function<LONG(RegistryTree& tree, bool* changed)>& work);
 
 // Why the store file at path cannot be used, naming the file and, for a file that does not parse, the
-// first line that does not; empty when the file reads or does not exist.
+// first line that does not, or naming its lock file when that is no regular file; empty when the file
+// reads or does not exist.
 std::string RegistryStoreProblem(const std::string& path);
 
 // The problems of every store class activation reads (the user's, then the machine-wide ones), joined

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "platform/registry.h"
 #include "platform/registry_store.h"
+#include "tests/common/limited_child.h"
 #include "tests/common/test_env.h"
 #include "tests/platform/private_store.h"
 
@@ -260,6 +262,30 @@ TEST_F(Registry, AStoreProblemNamesTheFileAndTheLine) {
     }
     std::remove(StorePath().c_str());
     EXPECT_EQ(RegistryStoreProblem(StorePath()), "");
+}
+
+// A pipe where the lock file goes: every call fails at once instead of waiting for a writer that never
+// comes (in a child, so that a hang ends by its alarm), and the store's problem names the lock file.
+TEST_F(Registry, ALockFileThatIsNoRegularFileFailsAtOnceAndIsNamed) {
+    RegCloseKey(Create(HKEY_CLASSES_ROOT, "Kept"));
+    const std::string lock = StorePath() + ".lock";
+    std::remove(lock.c_str());
+    ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+    const testenv::ChildEnd child = testenv::RunWithFileLimit(
+        [] {
+            alarm(10);
+            HKEY key = nullptr;
+            return RegOpenKeyExA(HKEY_CLASSES_ROOT, "Kept", 0, KEY_READ, &key) != ERROR_SUCCESS &&
+                   RegCreateKeyExA(HKEY_CLASSES_ROOT, "New", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                   KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS;
+        },
+        RLIM_INFINITY, testenv::AtTheLimit::WriteFails);
+    EXPECT_FALSE(child.killed);
+    EXPECT_EQ(child.status, 0);
+    EXPECT_EQ(RegistryStoreProblem(StorePath()),
+              "the class registry's lock file " + lock + " is not a regular file");
+    std::remove(lock.c_str());
+    EXPECT_EQ(QueryString(HKEY_CLASSES_ROOT, "Kept", nullptr), "<error 2>");
 }
 
 TEST_F(Registry, ConcurrentWritersLoseNoUpdate) {

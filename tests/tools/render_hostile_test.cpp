@@ -118,4 +118,19 @@ TEST_F(RenderHostile, NamesAtTheLengthLimitWriteAndFailuresSayWhy) {
     EXPECT_EQ(testenv::ReadFile(kept), "[Main]\nsteps=1\n");
 }
 
+// A pipe where the class registry's lock file goes made every image creation wait for a writer.
+TEST_F(RenderHostile, ARegistryLockThatIsAPipeIsNamedInsteadOfWaitedFor) {
+    const std::string store = testenv::MakeTempDir("fifo-store");
+    std::filesystem::create_directories(store + "/tendril");
+    const std::string lock = store + "/tendril/registry.reg.lock";
+    ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+    const ProcessResult run = RunProcess({TENDRIL_RENDER_PATH, "--new", folder + "/x.png"},
+                                         {{"XDG_DATA_HOME", store}, {"XDG_DATA_DIRS", store + "/none"}}, 20);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("the class registry's lock file " + lock + " is not a regular file"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/x.png"));
+}
+
 }  // namespace
