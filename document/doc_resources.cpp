@@ -26,12 +26,13 @@ const std::map<UINT, const char*>& EnglishTable() {
         {IDS_READY, "Ready"},
         {IDS_TOO_COMPLEX, "Too complex script!"},
         {IDS_NO_IMAGE_SERVER,
-         "The image server is not registered, so there is no picture. Register it with the command:\n"
-         "regsvr liborvimage.so"},
+         "The image server is not registered, so there is no picture. Register it with the command:\n%1"},
         {IDS_CANT_CREATE_IMAGE, "Can't create the picture at this size!"},
         {IDS_CANT_SAVE_FILE, "Can't save the file %1!\nThe document keeps its changes."},
         {IDS_CANT_OPEN_FILE, "Can't open the file %1!"},
         {IDS_DOCUMENT_OVER_LIMIT, "A document file holds at most %1."},
+        {IDS_SERVER_LIBRARY_GONE, "The class registry %1 names %2, which does not exist."},
+        {IDS_SERVER_LIBRARY_FAILS, "The class registry %1 names %2, which does not load: %3"},
     };
     return table;
 }
@@ -58,5 +59,21 @@ std::string DocStringNaming(UINT id, const std::string& name) {
     const auto at = text.find("%1");
     if (at != std::string::npos)
         text.replace(at, 2, name);
+    return text;
+}
+
+std::string DocStringFilled(UINT id, const std::vector<std::string>& values) {
+    const std::string format = LoadStdString(id);
+    std::string text;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+        if (format[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < values.size()) {
+            text += values[static_cast<std::size_t>(next - '1')];
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
     return text;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -31,6 +32,10 @@ inline constexpr UINT IDS_CANT_CREATE_IMAGE = 32801;
 inline constexpr UINT IDS_CANT_SAVE_FILE = 32802;
 inline constexpr UINT IDS_CANT_OPEN_FILE = 32803;
 inline constexpr UINT IDS_DOCUMENT_OVER_LIMIT = 32804;  // "%1" stands for the limit
+// A registration of the image server that can't be used: "%1" the registry file, "%2" the library,
+// "%3" the loader's reason.
+inline constexpr UINT IDS_SERVER_LIBRARY_GONE = 32820;
+inline constexpr UINT IDS_SERVER_LIBRARY_FAILS = 32821;
 
 // The English text of id; null when the table has none.
 const char* EnglishDocString(UINT id);
@@ -40,3 +45,7 @@ void RegisterEnglishDocStrings();
 
 // The text of id with "%1" replaced by name (the name is never read as a format).
 std::string DocStringNaming(UINT id, const std::string& name);
+
+// The text of id with each of "%1" to "%9" replaced by the value of that place (values are never read
+// as a format, nor searched again).
+std::string DocStringFilled(UINT id, const std::vector<std::string>& values);

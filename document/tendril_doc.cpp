@@ -4,6 +4,7 @@
 #include "document/doc_resources.h"
 #include "document/document_load.h"
 #include "document/document_size_limit.h"
+#include "document/image_server_advice.h"
 #include "document/new_document_values.h"
 #include "document/settings_ini_save.h"
 #include "framework/progress_display.h"
@@ -92,9 +93,10 @@ bool CTendrilDoc::CreateFreshImage() {
         MakePictureImage(m_imageFactory, SIZE{m_nImageWidth, m_nImageHeight}, m_crBackground, m_pImage);
     if (made == PictureImageStep::kDone)
         return true;
-    const UINT message =
-        made == PictureImageStep::kCreateObject ? IDS_NO_IMAGE_SERVER : IDS_CANT_CREATE_IMAGE;
-    AfxMessageBox(LoadStdString(message).c_str(), MB_OK | MB_ICONSTOP);
+    const std::string message = made == PictureImageStep::kCreateObject
+                                    ? NoImageServerMessage()
+                                    : LoadStdString(IDS_CANT_CREATE_IMAGE);
+    AfxMessageBox(message.c_str(), MB_OK | MB_ICONSTOP);
     return false;
 }
 

@@ -20,9 +20,11 @@ void CoUninitialize();
 // Creates an object of an in-process server: the library named by the default value of
 // HKEY_CLASSES_ROOT\CLSID\{clsid}\InprocServer32 is loaded (once per process; it stays loaded), its
 // DllGetClassObject gives the class factory, and the factory creates the object asking for iid.
+// The stores are searched as class_lookup.h says; a registration whose library is gone is passed over.
 // E_POINTER for a null out; CO_E_NOTINITIALIZED on a thread without CoInitialize; REGDB_E_CLASSNOTREG
 // for a class that is not registered (or a context without CLSCTX_INPROC_SERVER); REGDB_E_READREGDB when
-// the registry cannot be read; CO_E_DLLNOTFOUND when the path is not absolute or does not load;
+// the registry cannot be read; CO_E_DLLNOTFOUND when the path is not absolute, every library named is
+// gone, or the library does not load;
 // CO_E_ERRORINDLL when the library has no DllGetClassObject; otherwise the server's own result.
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** out);
 

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "platform/atomic_file.h"
@@ -168,14 +170,24 @@ std::string RegistryStoreProblem(const std::string& path) {
     RegistryParseError error;
     if (RegistryTree::Parse(read.bytes, &error))
         return {};
+    // Control characters show as spaces, and bytes past ASCII as \xNN: a message never carries bytes
+    // that are not text.
     constexpr std::size_t kShownCharacters = 80;
-    std::string shown = error.text.substr(0, kShownCharacters);
+    std::string shown;
+    for (const char c : std::string_view(error.text).substr(0, kShownCharacters)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20) {
+            shown += ' ';
+        } else if (byte >= 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
     if (error.text.size() > kShownCharacters)
         shown += "...";
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = ' ';
-    }
     return "the class registry " + path + " does not read: line " + std::to_string(error.line) +
            " is not a key, a value or a comment: " + shown;
 }

@@ -240,9 +240,9 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>The image server is not registered, so there is no picture. Register it with the command:
-regsvr liborvimage.so</source>
+%1</source>
         <translation>Сервер изображений не зарегистрирован, поэтому рисунка нет. Зарегистрируйте его командой:
-regsvr liborvimage.so</translation>
+%1</translation>
     </message>
     <message>
         <source>Can't create the picture at this size!</source>
@@ -261,6 +261,14 @@ The document keeps its changes.</source>
     <message>
         <source>A document file holds at most %1.</source>
         <translation>Файл документа может занимать не более %1.</translation>
+    </message>
+    <message>
+        <source>The class registry %1 names %2, which does not exist.</source>
+        <translation>Реестр классов %1 указывает на %2, а такого файла нет.</translation>
+    </message>
+    <message>
+        <source>The class registry %1 names %2, which does not load: %3</source>
+        <translation>Реестр классов %1 указывает на %2, но он не загружается: %3</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,11 @@ run XDG_DATA_DIRS="$root/share" "$root/bin/tendril-render" "$root/share/tendril/
 run XDG_DATA_DIRS=/nonexistent "$root/bin/tendril-render" --size 64 "$root/share/tendril/examples/plant-a.tdl" \
     "$picture/plant.png" || fail "the installed tendril-render did not find its own prefix's registration"
 [ -z "$(ls -A "$home/data")" ] || fail "rendering wrote into the user's data home: $(ls -RA "$home/data")"
+# Without the registration, the advice names the installed regsvr and server where they are.
+mv "$root/share/tendril/registry.reg" "$stage.registry"
+said=$(run XDG_DATA_DIRS=/nonexistent "$root/bin/tendril-render" --new "$picture/none.png" 2>&1) && fail "rendered unregistered"
+mv "$stage.registry" "$root/share/tendril/registry.reg"
+[[ $said == *"register it with: $root/bin/regsvr $root/$libdir/liborvimage.so" ]] || fail "the advice is: $said"
 
 png_size() { od -An -tx1 -j16 -N8 "$1" | tr -d ' \n'; }
 [ "$(head -c 8 "$picture/snowflake.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "snowflake.png is no PNG"

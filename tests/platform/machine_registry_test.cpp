@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/class_lookup.h"
 #include "platform/com.h"
+#include "platform/debug_output.h"
 #include "platform/module_path.h"
 #include "platform/registry.h"
 #include "platform/registry_store.h"
@@ -87,11 +89,50 @@ TEST_F(MachineRegistry, UserStoreFirstThenEachDataFolderInTurn) {
     EXPECT_EQ(Create(), S_OK) << "found in the second data folder";
     EXPECT_FALSE(std::filesystem::exists(StorePath())) << "the user's store is not written";
 
-    Register(first, "/nonexistent/libnothing.so");
+    const std::string notALibrary = first + "/libnothing.so";
+    ASSERT_TRUE(testenv::WriteFile(notALibrary, "not a library"));
+    Register(first, notALibrary);
     EXPECT_EQ(Create(), CO_E_DLLNOTFOUND) << "the first folder that registers the class decides";
 
     Register("", TEST_COMPONENT_PATH);
     EXPECT_EQ(Create(), S_OK) << "the user's registration overrides the machine's";
+}
+
+// A registration whose library is gone (a removed build tree) is passed over for the next store, with
+// a line naming it; one whose library exists but does not load still stops the search. Both are told
+// with their store and library.
+TEST_F(MachineRegistry, AGoneLibraryIsPassedOverAndALibraryThatDoesNotLoadStops) {
+    std::string traced;
+    const DebugOutputFunction previous = SetDebugOutputFunction([&](const char* text) { traced += text; });
+    Register("", "/removed/clone/build/lib/libgone.so");
+    Register(second, TEST_COMPONENT_PATH);
+    EXPECT_EQ(Create(), S_OK);
+    EXPECT_EQ(traced, "Passing over the registration in the user's class registry " + StorePath() +
+                          ": /removed/clone/build/lib/libgone.so does not exist\n");
+    EXPECT_EQ(UnusableClassRegistrations(CLSID_TestCounter).size(), 1u) << "the gone one; the server loads";
+
+    Register(second, second + "/gone.so");
+    EXPECT_EQ(Create(), CO_E_DLLNOTFOUND) << "every library named is gone";
+    std::vector<std::string> said;
+    for (const UnusableRegistration& unusable : UnusableClassRegistrations(CLSID_TestCounter))
+        said.push_back(UnusableSentence(unusable));
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "the user's class registry " + StorePath() +
+                            " names /removed/clone/build/lib/libgone.so, which does not exist",
+                        "the machine-wide class registry " + RegistryFileIn(second) + " names " + second +
+                            "/gone.so, which does not exist"}));
+
+    const std::string notALibrary = first + "/libtext.so";
+    ASSERT_TRUE(testenv::WriteFile(notALibrary, "not a library"));
+    Register(first, notALibrary);
+    EXPECT_EQ(Create(), CO_E_DLLNOTFOUND);
+    const std::vector<UnusableRegistration> unusable = UnusableClassRegistrations(CLSID_TestCounter);
+    ASSERT_EQ(unusable.size(), 2u);
+    EXPECT_FALSE(unusable[1].gone);
+    EXPECT_EQ(unusable[1].registration.library, notALibrary);
+    EXPECT_NE(UnusableSentence(unusable[1]).find(", which does not load: " + notALibrary), std::string::npos)
+        << UnusableSentence(unusable[1]);  // the loader's reason names the file
+    SetDebugOutputFunction(previous);
 }
 
 TEST_F(MachineRegistry, MachineStoreNamesServersRelativeToItsFolder) {

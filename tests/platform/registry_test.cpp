@@ -254,6 +254,9 @@ TEST_F(Registry, AStoreProblemNamesTheFileAndTheLine) {
          " does not read: line 6 is not a key, a value or a comment: \"x\"=dword:1g"},
         {"Windows Registry Editor Version 5.00\n[HKEY_CLASSES_ROOT\\A]\n" + std::string(100, 'z') + "\n",
          " does not read: line 3 is not a key, a value or a comment: " + std::string(80, 'z') + "..."},
+        // Random bytes: past ASCII as \xNN, control characters as spaces, never raw in the message.
+        {"\x89PNG\x1a\x7f\tok\xff",
+         " does not read: line 1 is not a key, a value or a comment: \\x89PNG \\x7F ok\\xFF"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteFile(StorePath(), c.text));

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "document/doc_resources.h"
+#include "document/image_server_advice.h"
 #include "imageserver/interfaces/i_image.h"
 #include "shell/tendril_view.h"
 #include "tests/shell/shell_fixture.h"
@@ -109,7 +110,9 @@ TEST_F(ViewTest, NoImageServerShowsTheMessageAndAnEmptyView) {
     f.frame.show();
     WaitForBuild(f);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], EnglishString(IDS_NO_IMAGE_SERVER));
+    EXPECT_EQ(messages[0].substr(0, messages[0].find('\n')),
+              "The image server is not registered, so there is no picture. Register it with the command:");
+    EXPECT_EQ(messages[0].substr(messages[0].find('\n') + 1), RegisterServerCommand());
     EXPECT_EQ(TextPaneOf(f.frame)->text(), "Ready");
     const QImage shown = f.frame.View()->viewport()->grab().toImage();
     const QRgb background = f.frame.View()->viewport()->palette().color(QPalette::Window).rgb();

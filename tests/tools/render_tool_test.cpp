@@ -294,16 +294,41 @@ TEST_F(RenderTool, TheBuildTreeRendersThroughItsOwnRegistration) {
     EXPECT_TRUE(std::filesystem::is_empty(emptyStore));
 }
 
-TEST_F(RenderTool, MissingServerNamesTheCommandThatRegistersIt) {
+// Without a usable registration the reason names each registration found that can't be used, with its
+// store, and the command that registers the server installed with this renderer, at its real path.
+TEST_F(RenderTool, MissingServerNamesWhatWasFoundAndTheCommandThatRegistersIt) {
+    const std::string renderer = RendererInPrefixOfItsOwn();
+    const std::string prefix = std::filesystem::path(renderer).parent_path().parent_path().string();
+    const std::string advice = "; register it with: " + prefix + "/bin/regsvr " + prefix +
+                               "/" TENDRIL_SERVER_DIR "/liborvimage.so\n";
     const std::string emptyStore = testenv::MakeTempDir("no-server");
-    const ProcessResult run =
-        RunProcess({RendererInPrefixOfItsOwn(), "--new", folder + "/x.bmp"},
-                   {{"XDG_DATA_HOME", emptyStore}, {"XDG_DATA_DIRS", emptyStore + "/none"}});
+    const std::map<std::string, std::string> environment = {{"XDG_DATA_HOME", emptyStore},
+                                                            {"XDG_DATA_DIRS", emptyStore + "/none"}};
+    ProcessResult run = RunProcess({renderer, "--new", folder + "/x.bmp"}, environment);
     EXPECT_EQ(run.exitCode, 2);
     ExpectOneLineReason(run);
-    EXPECT_NE(run.err.find("regsvr "), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("liborvimage.so"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err,
+              "tendril-render: the image server is not available (The class is not registered.)" + advice);
+
+    // A clone removed since it registered its server for the user.
+    const std::string gone = emptyStore + "/removed-clone/build/lib/liborvimage.so";
+    ASSERT_EQ(RunProcess({REGSVR_PATH, "--user", ORVIMAGE_MODULE_PATH}, environment).exitCode, 0);
+    const std::string store = emptyStore + "/tendril/registry.reg";
+    std::string registry = testenv::ReadFile(store);
+    registry.replace(registry.find(ORVIMAGE_MODULE_PATH), std::strlen(ORVIMAGE_MODULE_PATH), gone);
+    ASSERT_TRUE(testenv::WriteFile(store, registry));
+    run = RunProcess({renderer, "--new", folder + "/x.bmp"}, environment);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("; the user's class registry " + store + " names " + gone +
+                           ", which does not exist" + advice),
+              std::string::npos)
+        << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder + "/x.bmp"));
+
+    // The build tree's renderer passes over it for its own prefix's registration.
+    run = Render({"--new", "--size", "8", folder + "/x.bmp"}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find(gone + " does not exist"), std::string::npos) << run.err;
 }
 
 TEST_F(RenderTool, CorruptRegistryIsNamedWithItsUnreadableLine) {

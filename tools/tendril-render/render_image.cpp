@@ -1,9 +1,7 @@
 #include "tools/tendril-render/render_image.h"
 
-#include <filesystem>
-
+#include "document/image_server_advice.h"
 #include "document/picture_image.h"
-#include "platform/module_path.h"
 #include "platform/registry_store.h"
 #include "support/trace.h"
 
@@ -23,19 +21,16 @@ std::string OneLineErrorText(HRESULT code) {
 
 }  // namespace
 
-std::string RegisterServerCommand() {
-    const std::filesystem::path bin = std::filesystem::path(ModuleFileName(nullptr)).parent_path();
-    const std::filesystem::path library = (bin / ".." / "lib" / "liborvimage.so").lexically_normal();
-    return (bin / "regsvr").string() + " " + library.string();
-}
-
 CInterfacePtr<IImage> CreatePictureImage(LONG width, LONG height, COLORREF background, std::string& error) {
     CInterfacePtr<IImage> image;
     HRESULT code = S_OK;
     const PictureImageStep made =
         MakePictureImage(CreateServerImage, SIZE{width, height}, background, image, &code);
     if (made == PictureImageStep::kCreateObject) {
+        // What was found but could not be used, then what would mend it.
         error = "the image server is not available (" + OneLineErrorText(code) + ")";
+        for (const UnusableRegistration& unusable : UnusableServerRegistrations())
+            error += "; " + UnusableSentence(unusable);
         const std::string problems = code == REGDB_E_READREGDB ? ClassRegistryProblems() : std::string();
         error += problems.empty() ? "; register it with: " + RegisterServerCommand() : ": " + problems;
     } else if (made == PictureImageStep::kCreateImage || width <= 0 || height <= 0) {

@@ -1,9 +1,12 @@
 #include "document/tendril_doc.h"
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "document/image_server_advice.h"
 #include "document/new_document_values.h"
 #include "imageserver/interfaces/i_image_draw.h"
+#include "platform/guid.h"
 #include "tests/common/test_env.h"
 #include "tests/document/build/doc_fixture.h"
 
@@ -195,6 +198,31 @@ TEST_F(DocTest, MissingImageServerIsReportedAndNothingBuilds) {
     doc.OnMoreSteps();  // commands still work, without a picture
     doc.OnEditCopy();
     EXPECT_FALSE(doc.IsBuildRunning());
+}
+
+// A registration left by a clone removed since: the message keeps its sentence and the command, and
+// names the registry file and the gone library on a line of its own.
+TEST_F(DocTest, AGoneServerLibraryIsNamedWithItsRegistryOnALineOfItsOwn) {
+    const std::string dataHome = testenv::MakeTempDir("gone-server");
+    const std::string store = dataHome + "/tendril/registry.reg";
+    const std::string gone = dataHome + "/removed-clone/build/lib/liborvimage.so";
+    std::filesystem::create_directories(dataHome + "/tendril");
+    ASSERT_TRUE(testenv::WriteFile(store,
+                                   "Windows Registry Editor Version 5.00\n\n"
+                                   "[HKEY_CLASSES_ROOT\\CLSID\\" +
+                                       GuidToString(CLSID_OrvDib) + "\\InprocServer32]\n@=\"" + gone +
+                                       "\"\n"));
+    const std::string oldDataHome = std::getenv("XDG_DATA_HOME");
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    doc.SetImageFactory(CreateServerImage);
+    ASSERT_TRUE(doc.OnNewDocument());
+    setenv("XDG_DATA_HOME", oldDataHome.c_str(), 1);
+    EXPECT_EQ(doc.GetImage(), nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              "The image server is not registered, so there is no picture. Register it with the command:\n" +
+                  RegisterServerCommand() + "\nThe class registry " + store + " names " + gone +
+                  ", which does not exist.");
 }
 
 TEST_F(DocTest, ImageTooLargeIsReportedAndNothingBuilds) {
