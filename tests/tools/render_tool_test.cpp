@@ -160,10 +160,11 @@ TEST_F(RenderTool, BadDocumentsRenderOrFailWithAOneLineReason) {
         const ProcessResult run = Render({Document("bad.tdl", c.bytes), output});
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         EXPECT_EQ(std::filesystem::exists(output), c.exitCode == 0);
-        if (c.exitCode != 0)
+        if (c.exitCode == 2)
             ExpectOneLineReason(run);
         if (c.exitCode == 1) {
-            EXPECT_EQ(run.err, "Too complex script!\n");
+            EXPECT_EQ(run.err.substr(0, 20), "Too complex script!\n");
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;  // and the cause
         }
     }
     // Read as empty, the large file would draw a default picture: it is refused, naming the limit.
@@ -358,7 +359,8 @@ TEST_F(RenderTool, ScenesGoBesideTheDocumentOrToTheNamedOutput) {
     // A new document that was never saved has no file name: the scene build fails, as in the program.
     const ProcessResult unsaved = Render({"--new", "--set", "VRML=1"});
     EXPECT_EQ(unsaved.exitCode, 1);
-    EXPECT_EQ(unsaved.err, "Too complex script!\n");
+    EXPECT_EQ(unsaved.err,
+              "Too complex script!\na scene is written beside its document, and this one has no file name\n");
 
     const ProcessResult unwritable = Render({doc, folder + "/no/such/folder/x.wrl"});
     EXPECT_EQ(unwritable.exitCode, 2);

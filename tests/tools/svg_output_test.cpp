@@ -217,9 +217,12 @@ TEST_F(SvgOutput, FailsAsAPictureDoesAndWritesNothing) {
         int exitCode;
         const char* says;
     } cases[] = {
-        {"expansion over the limit", "axiom=F\nnewf=FF\nsteps=20\n", 1, "Too complex script!\n"},
-        {"a zero denominator", "turn Dev=0\n", 1, "Too complex script!\n"},
-        {"an unmatched bracket", "axiom=F[F\n", 1, "Too complex script!\n"},
+        {"expansion over the limit", "axiom=F\nnewf=FF\nsteps=20\n", 1,
+         "Too complex script!\nthe expansion reached the limit of 524288 commands (\"steps\" is 20)\n"},
+        {"a zero denominator", "turn Dev=0\n", 1,
+         "Too complex script!\n\"turn Dev\" is 0: an angle's denominator must not be zero\n"},
+        {"an unmatched bracket", "axiom=F[F\n", 1,
+         "Too complex script!\ncharacter 2 of \"axiom\", \"[\", has no matching \"]\"\n"},
         {"no pixels", "Image Width=0\n", 2, "can't make a picture of 0 x"},
         {"a scene", "VRML=1\n", 2, "\"VRML\" is set"},
     };
@@ -229,8 +232,12 @@ TEST_F(SvgOutput, FailsAsAPictureDoesAndWritesNothing) {
         ASSERT_TRUE(testenv::WriteFile(document, "[Main]\n" + c.settings));
         const ProcessResult run = Render({document, output});
         EXPECT_EQ(run.exitCode, c.exitCode);
-        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        if (c.exitCode == 1) {
+            EXPECT_EQ(run.err, c.says);  // the program's message, then the cause
+        } else {
+            EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        }
         EXPECT_EQ(testenv::ReadFile(output), "old");
     }
     const ProcessResult unwritable = Render({"--new", folder + "/no/such/folder/x.svg"});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/build_failure.h"
 #include "document/build_picture.h"
 #include "document/document_load.h"
 #include "document/new_document_values.h"
@@ -32,8 +33,12 @@ int Fail(const std::string& reason) {
     return kExitBadInput;
 }
 
-int BuildFailed() {
+// The program's message, then why the build failed, where the settings tell.
+int BuildFailed(const CPictureSettings& settings, bool hasPathName) {
     std::fputs("Too complex script!\n", stderr);
+    const std::string cause = BuildFailureCause(settings, hasPathName);
+    if (!cause.empty())
+        std::fprintf(stderr, "%s\n", cause.c_str());
     return kExitBuildFailed;
 }
 
@@ -51,8 +56,11 @@ int RenderSvg(const CPictureSettings& settings, const std::string& path, OutputW
         CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1);
         result = BuildPictureLines(settings, size, picture, progress);
     }
-    if (result != kBuildDone)
-        return BuildFailed();
+    if (result != kBuildDone) {
+        CPictureSettings drawn = settings;
+        drawn.m_bVrml = 0;  // the lines are drawn whatever "VRML" says
+        return BuildFailed(drawn, false);
+    }
     std::string error;
     if (!WriteSvgFile(picture.Text(), path, write, error))
         return Fail(error);
@@ -134,7 +142,7 @@ int Render(const RenderOptions& options) {
         result = BuildPicture(settings, image, documentPath, progress, shellOpen, &sceneWritten, &sceneError);
     }
     if (result != kBuildDone)
-        return BuildFailed();
+        return BuildFailed(settings, !documentPath.empty());
     if (scene)
         return sceneWritten ? kExitDone : Fail(CantWriteText(SceneFileName(documentPath), sceneError));
 
