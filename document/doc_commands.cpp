@@ -96,6 +96,17 @@ void CTendrilDoc::OnProperties() {
     OnStartBuild();
 }
 
+void CTendrilDoc::ChangeSettings(const CPictureSettings& values) {
+    if (values == static_cast<const CPictureSettings&>(*this))
+        return;
+    const bool resized = values.m_nImageWidth != m_nImageWidth || values.m_nImageHeight != m_nImageHeight;
+    static_cast<CPictureSettings&>(*this) = values;
+    if (resized || !m_pImage)
+        CreateFreshImage();
+    SetModifiedFlag();
+    OnStartBuild();
+}
+
 void CTendrilDoc::OnEditCopy() {
     if (!m_pImage || !m_pImage->IsCreated())
         return;

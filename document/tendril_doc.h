@@ -54,6 +54,10 @@ class CTendrilDoc : public CDocumentBase, public CPictureSettings {
     void OnPauseBuild();
     void OnViewVrml();
     void OnProperties();
+    // Makes values the document's settings, as an edit does: a new image when the size changes (or
+    // there is none), the document marked modified, and a new build that breaks the running one.
+    // Values equal to the settings change nothing.
+    void ChangeSettings(const CPictureSettings& values);
     void OnEditCopy();
     void OnUpdatePauseBuild(CCmdUI& cmdUI);
     void OnUpdateBreakBuild(CCmdUI& cmdUI);

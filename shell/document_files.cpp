@@ -73,6 +73,8 @@ bool CDocumentFiles::FileNew() {
     if (!SaveModified())
         return false;
     const bool made = m_doc.OnNewDocument();
+    if (made && m_onReplaced)
+        m_onReplaced();
     UpdateTitle();
     return made;
 }
@@ -91,6 +93,8 @@ bool CDocumentFiles::OpenDocumentFile(const QString& path) {
         UpdateTitle();
         return false;
     }
+    if (m_onReplaced)
+        m_onReplaced();
     m_recentFiles.Add(absolute);
     UpdateTitle();
     return true;

@@ -38,6 +38,8 @@ class CDocumentFiles {
     QString WindowTitle() const;
 
     void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // Called after New or Open has given the document new contents.
+    void SetReplacedHandler(std::function<void()> handler) { m_onReplaced = std::move(handler); }
 
   private:
     void UpdateTitle();
@@ -46,4 +48,5 @@ class CDocumentFiles {
     CRecentFileList& m_recentFiles;
     QPointer<QWidget> m_pWindow;
     FileChooser m_chooseFile;
+    std::function<void()> m_onReplaced;
 };

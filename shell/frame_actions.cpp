@@ -30,6 +30,8 @@ constexpr CommandRow kCommands[] = {
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "&Status Bar"), true},
     {ID_VIEW_FULLSCREEN, QT_TRANSLATE_NOOP("Menu", "Full Screen\tF11"), false},
     {ID_PROPERTIES, QT_TRANSLATE_NOOP("Menu", "&Properties...\tAlt+Enter"), false},
+    {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("Menu", "&Undo\tCtrl+Z"), false},
+    {ID_EDIT_REDO, QT_TRANSLATE_NOOP("Menu", "&Redo\tCtrl+Y"), false},
     {ID_HELP_MANUAL, QT_TRANSLATE_NOOP("Menu", "User &Manual"), false},
     {ID_HELP_LINK, QT_TRANSLATE_NOOP("Menu", "&Developer's Link"), false},
     {ID_APP_ABOUT, QT_TRANSLATE_NOOP("Menu", "&About Tendril..."), false},
@@ -58,6 +60,10 @@ constexpr Accelerator kAccelerators[] = {
     {QKeyCombination(Qt::Key_Space), ID_MORE_STEPS},
     {Qt::CTRL | Qt::Key_Space, ID_LESS_STEPS},
     {Qt::ALT | Qt::Key_Z, ID_SINGLE_STEP_KEY},
+    {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
+    // The menu names the later first.
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO},
+    {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
 };
 
 }  // namespace

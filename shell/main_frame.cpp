@@ -39,6 +39,7 @@ CMainFrame::CMainFrame(CTendrilDoc& doc, CRecentFileList& recentFiles)
       m_pLayoutKeeper(std::make_unique<CLayoutKeeper>()),
       m_pFullScreen(std::make_unique<CFullScreenSwitch>()),
       m_files(doc, recentFiles, this),
+      m_history(doc),
       m_editProperties(EditPictureProperties) {}
 
 CMainFrame::~CMainFrame() = default;
@@ -63,6 +64,8 @@ bool CMainFrame::Create() {
     m_pFullScreen->Attach(this, statusBar());
     setAcceptDrops(true);
     m_progress.SetPhaseListener([this] { UpdateCommandStates(); });
+    m_files.SetReplacedHandler([this] { m_history.Clear(); });
+    connect(&m_history, &CDocumentHistory::Changed, this, &CMainFrame::UpdateCommandStates);
     const bool attached = m_progress.AttachStatusBar(statusBar(), m_pProgressPane, m_pTextPane, IDS_READY);
     setWindowTitle(m_files.WindowTitle());
     m_pView->setFocus();

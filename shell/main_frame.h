@@ -12,6 +12,7 @@
 #include "document/doc_frame.h"
 #include "platform/types.h"
 #include "shell/document_files.h"
+#include "shell/document_history.h"
 #include "shell/frame_actions.h"
 #include "shell/menu_decoration.h"
 #include "shell/status_bar_progress.h"
@@ -55,6 +56,7 @@ class CMainFrame : public QMainWindow, public CDocFrame {
     const CFrameActions& Actions() const { return m_actions; }
     CTendrilView* View() const { return m_pView; }
     CDocumentFiles& Files() { return m_files; }
+    CDocumentHistory& History() { return m_history; }
 
   protected:
     bool event(QEvent* event) override;
@@ -83,6 +85,7 @@ class CMainFrame : public QMainWindow, public CDocFrame {
     CMenuDecoration m_menuDecoration;
     CStatusBarProgress m_progress;
     CDocumentFiles m_files;
+    CDocumentHistory m_history;
     AppCommandHandler m_onAppCommand;
     PropertiesEditor m_editProperties;
 };

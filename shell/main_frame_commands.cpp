@@ -36,9 +36,13 @@ QString DroppedDocument(const QMimeData* data) {
 }  // namespace
 
 void CMainFrame::OnCommand(UINT id) {
-    // The view has no commands of its own; then the document, the frame, the application.
-    if (!m_doc.OnCommand(id) && !OnFrameCommand(id) && m_onAppCommand)
-        m_onAppCommand(id);
+    // The view has no commands of its own; then the document, the frame, the application. What a
+    // command changes in the settings is one step of the history.
+    m_history.RunCommand([this, id] {
+        if (!m_doc.OnCommand(id) && !OnFrameCommand(id) && m_onAppCommand)
+            m_onAppCommand(id);
+    });
+    m_history.Sync();
     UpdateCommandStates();
 }
 
@@ -65,6 +69,12 @@ bool CMainFrame::OnFrameCommand(UINT id) {
         case ID_APP_EXIT:
             close();
             return true;
+        case ID_EDIT_UNDO:
+            m_history.Undo();
+            return true;
+        case ID_EDIT_REDO:
+            m_history.Redo();
+            return true;
         case ID_VIEW_TOOLBAR:
             m_pToolBar->setVisible(m_pToolBar->isHidden());
             return true;
@@ -90,6 +100,12 @@ bool CMainFrame::OnUpdateFrameCommand(UINT id, CCmdUI& cmdUI) {
             return true;
         case ID_VIEW_STATUS_BAR:
             cmdUI.SetCheck(!statusBar()->isHidden());
+            return true;
+        case ID_EDIT_UNDO:
+            cmdUI.Enable(m_history.CanUndo());
+            return true;
+        case ID_EDIT_REDO:
+            cmdUI.Enable(m_history.CanRedo());
             return true;
         default:
             cmdUI.Enable(true);

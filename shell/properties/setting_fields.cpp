@@ -138,6 +138,11 @@ QString FieldName(SettingField id) {
     return info.name ? Translate(info.context, info.name) : SpokenLabel(FieldLabel(id));
 }
 
+QString GroupTitle(FieldGroup group) {
+    return Translate("CViewProp", group == FieldGroup::kImage ? QT_TRANSLATE_NOOP("CViewProp", "Image")
+                                                              : QT_TRANSLATE_NOOP("CViewProp", "Line"));
+}
+
 QString RangeRule(SettingField id) {
     const SettingFieldInfo& info = FieldInfo(id);
     if (info.kind == FieldKind::kReal)

@@ -54,6 +54,10 @@ QString SpokenLabel(const QString& label);
 // The field's name in messages.
 QString FieldName(SettingField id);
 
+// The groups the View page's fields stand in: the image (size and background) and the lines.
+enum class FieldGroup { kImage, kLine };
+QString GroupTitle(FieldGroup group);
+
 // What reading a field's text gave: ok, or what the field accepts (rule) and, where one character is
 // at fault, what is wrong with it and its position, counted from 1 (0: the text as a whole is wrong).
 struct FieldRead {

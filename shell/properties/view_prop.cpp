@@ -1,7 +1,6 @@
 #include "shell/properties/view_prop.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/properties/color_field.h"
 #include "shell/properties/data_exchange.h"
 #include "shell/properties/digits_only_filter.h"
 #include "shell/properties/setting_fields.h"
@@ -17,35 +17,6 @@
 #include "shell/properties/tab_order.h"
 
 namespace {
-
-constexpr int kCustomColors = 16;
-
-QString ColorText(COLORREF colour) {
-    return QStringLiteral("(%1,%2,%3)").arg(GetRValue(colour)).arg(GetGValue(colour)).arg(GetBValue(colour));
-}
-
-COLORREF ColorRef(const QColor& colour) {
-    return RGB(static_cast<BYTE>(colour.red()), static_cast<BYTE>(colour.green()),
-               static_cast<BYTE>(colour.blue()));
-}
-
-QLabel* NewColorLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Wide enough for any colour, so the button beside it never moves.
-    const QFontMetrics metrics = label->fontMetrics();
-    label->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("(255,255,255)")) +
-                           2 * (label->frameWidth() + metrics.averageCharWidth()));
-    return label;
-}
-
-QToolButton* NewColorButton(QWidget* parent, const QString& accessibleName) {
-    auto* button = new QToolButton(parent);
-    button->setText(QStringLiteral("..."));
-    button->setAccessibleName(accessibleName);
-    return button;
-}
 
 // The colour text with its button after it.
 QHBoxLayout* ColorRow(QLabel* text, QToolButton* button) {
@@ -111,7 +82,7 @@ void CViewProp::LayOut() {
     QLabel* lineColorLabel = newLabel(FieldLabel(SettingField::kLineColor), m_pLineColorButton);
     QLabel* widthLabel = newLabel(FieldLabel(SettingField::kLineWidth), m_pLineWidthEdit);
 
-    auto* image = new QGroupBox(tr("Image"), this);
+    auto* image = new QGroupBox(GroupTitle(FieldGroup::kImage), this);
     auto* imageGrid = new QGridLayout(image);
     imageGrid->addWidget(sizeLabel, 0, 0);
     imageGrid->addWidget(m_pWidthSpin, 0, 1);
@@ -123,7 +94,7 @@ void CViewProp::LayOut() {
     imageGrid->addLayout(ColorRow(m_pBackColorLabel, m_pBackColorButton), 1, 1, 1, 5);
     imageGrid->setColumnStretch(5, 1);
 
-    auto* line = new QGroupBox(tr("Line"), this);
+    auto* line = new QGroupBox(GroupTitle(FieldGroup::kLine), this);
     auto* lineGrid = new QGridLayout(line);
     lineGrid->addWidget(lineColorLabel, 0, 0);
     lineGrid->addLayout(ColorRow(m_pLineColorLabel, m_pLineColorButton), 0, 1, 1, 3);
@@ -185,16 +156,9 @@ void CViewProp::EnableControls() {
 }
 
 void CViewProp::ChooseColor(COLORREF& colour, QString& text) {
-    // Opened on top of the sheet without blocking: its answer arrives through the signals.
-    auto* chooser = new QColorDialog(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)), this);
-    chooser->setOptions(QColorDialog::DontUseNativeDialog);
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    for (int i = 0; i < kCustomColors; ++i)  // never kept from one opening to the next
-        QColorDialog::setCustomColor(i, Qt::black);
-    connect(chooser, &QColorDialog::colorSelected, this, [this, &colour, &text](const QColor& chosen) {
-        colour = ColorRef(chosen);
+    OpenColorChooser(this, colour, [this, &colour, &text](COLORREF chosen) {
+        colour = chosen;
         text = ColorText(colour);
         UpdateData(false);
     });
-    chooser->open();
 }

@@ -27,6 +27,8 @@ const std::map<UINT, const char*>& ShellTable() {
         {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("StringTable", "Show or hide the toolbar\nToggle ToolBar")},
         {ID_VIEW_STATUS_BAR,
          QT_TRANSLATE_NOOP("StringTable", "Show or hide the status bar\nToggle StatusBar")},
+        {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("StringTable", "Undo the last change\nUndo")},
+        {ID_EDIT_REDO, QT_TRANSLATE_NOOP("StringTable", "Redo the change undone last\nRedo")},
         {IDS_APP_TITLE, "Tendril 1.0"},
     };
     return table;

@@ -79,6 +79,18 @@
         <source>&amp;About Tendril...</source>
         <translation>&amp;О программе Tendril...</translation>
     </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Отменить	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Повторить	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Rules Pane	Ctrl+R</source>
+        <translation>&amp;Панель правил	Ctrl+R</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -269,6 +281,24 @@ The document keeps its changes.</source>
     <message>
         <source>The class registry %1 names %2, which does not load: %3</source>
         <translation>Реестр классов %1 указывает на %2, но он не загружается: %3</translation>
+    </message>
+    <message>
+        <source>Undo the last change
+Undo</source>
+        <translation>Отменить последнее изменение
+Отменить</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last
+Redo</source>
+        <translation>Повторить отменённое изменение
+Повторить</translation>
+    </message>
+    <message>
+        <source>Show or hide the rules pane
+Rules Pane</source>
+        <translation>Показать или скрыть панель правил
+Панель правил</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,37 @@ TEST_F(DocCommandsTest, PropertiesNewSizeGivesAnImageOfThatSize) {
     EXPECT_EQ(ImageSize(), (SIZE{64, 32}));
 }
 
+// An edit keeps the image while the size stays, and makes one of the new size when it changes.
+TEST_F(DocCommandsTest, ChangeSettingsRemakesTheImageOnlyForANewSize) {
+    struct Case {
+        const char* name;
+        std::function<void(CPictureSettings&)> change;
+        int newImages;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"nothing", [](CPictureSettings&) {}, 0, false},
+        {"production", [](CPictureSettings& v) { v.m_strNewF = "F+F"; }, 0, true},
+        {"background", [](CPictureSettings& v) { v.m_crBackground = RGB(1, 2, 3); }, 0, true},
+        {"size", [](CPictureSettings& v) { v.m_nImageWidth = 48; }, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FinishBuilds();
+        doc.SetModifiedFlag(false);
+        const int images = imagesCreated;
+        const std::size_t phases = frame.progress.phases.size();
+        CPictureSettings values = doc;
+        c.change(values);
+        doc.ChangeSettings(values);
+        EXPECT_EQ(static_cast<const CPictureSettings&>(doc), values);
+        EXPECT_EQ(imagesCreated, images + c.newImages);
+        EXPECT_EQ(doc.IsModified(), c.modified);
+        EXPECT_EQ(frame.progress.phases.size() > phases, c.modified);  // rebuilt, or left alone
+    }
+    EXPECT_EQ(ImageSize(), (SIZE{48, doc.m_nImageHeight}));
+}
+
 TEST_F(DocCommandsTest, ViewVrmlOpensSceneOfSavedDocumentOnly) {
     doc.OnCommand(ID_VIEW_VRML);
     EXPECT_TRUE(opened.empty());

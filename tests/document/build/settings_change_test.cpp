@@ -7,6 +7,7 @@
 #include "document/build_picture.h"
 #include "document/new_document_values.h"
 #include "tests/document/build/doc_fixture.h"
+#include "tests/document/picture_rows.h"
 
 namespace {
 
@@ -14,16 +15,6 @@ class GoOn : public CBuildCheckpoint {
   public:
     bool Checkpoint(std::int32_t) override { return true; }
 };
-
-// The pixel rows of `image`, or nothing when it has none.
-std::vector<BYTE> Rows(IImage* image) {
-    BYTE* bits = nullptr;
-    SIZE size{};
-    if (!image || FAILED(image->GetBits(&bits)) || FAILED(image->GetSize(&size)))
-        return {};
-    const std::size_t stride = (static_cast<std::size_t>(size.cx) * 3 + 3) / 4 * 4;
-    return std::vector<BYTE>(bits, bits + stride * static_cast<std::size_t>(size.cy));
-}
 
 // The rows a build of `settings` alone draws on a fresh image, on this thread.
 std::vector<BYTE> PictureOf(const CPictureSettings& settings) {
@@ -34,7 +25,7 @@ std::vector<BYTE> PictureOf(const CPictureSettings& settings) {
     GoOn task;
     if (BuildPicture(settings, image, std::string(), task, {}) != kBuildDone)
         return {};
-    return Rows(image);
+    return PictureRows(image);
 }
 
 class SettingsChangeTest : public DocTest {
@@ -69,7 +60,7 @@ TEST_F(SettingsChangeTest, ARunningBuildDrawsTheSettingsItStartedWith) {
     ASSERT_TRUE(messages.empty());
     const std::vector<BYTE> expected = PictureOf(started);
     ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(Rows(doc.GetImage()) == expected);
+    EXPECT_TRUE(PictureRows(doc.GetImage()) == expected);
 }
 
 TEST_F(SettingsChangeTest, ARunOfChangesEndsOnThePictureOfTheLast) {
@@ -86,13 +77,16 @@ TEST_F(SettingsChangeTest, ARunOfChangesEndsOnThePictureOfTheLast) {
         };
         doc.OnProperties();
         QCoreApplication::processEvents();
+        CPictureSettings edited = doc;
+        edited.m_strNewY = i % 2 ? "-FX-Y" : "-FX-Y+";
+        doc.ChangeSettings(edited);
     }
     doc.OnLessSteps();
     FinishBuilds();
     ASSERT_TRUE(messages.empty());
     const std::vector<BYTE> expected = PictureOf(doc);
     ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(Rows(doc.GetImage()) == expected);
+    EXPECT_TRUE(PictureRows(doc.GetImage()) == expected);
 }
 
 }  // namespace
