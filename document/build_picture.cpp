@@ -135,6 +135,10 @@ std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const
                       sceneError);
 }
 
+bool DrawsInTwoColours(const CPictureSettings& settings) {
+    return !LineStyleOf(settings).antialiased;
+}
+
 std::int32_t BuildPictureLines(const CPictureSettings& settings, SIZE size, CLineTarget& target,
                                CBuildCheckpoint& task) {
     const std::optional<StartAndTurn> angles = StartAndTurnOf(settings);

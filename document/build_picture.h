@@ -30,6 +30,10 @@ std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const
                           CBuildCheckpoint& task, const ShellOpenFunction& shellOpen,
                           bool* sceneWritten = nullptr, FileWriteError* sceneError = nullptr);
 
+// Whether the raster build draws every line of the picture in the lines' colour alone (no antialiasing),
+// so that a picture filled with the background before the build holds those two colours only.
+bool DrawsInTwoColours(const CPictureSettings& settings);
+
 // The raster build's walk, with every line handed to `target` instead of an image of `size` pixels:
 // the same expansion, fit, widths and failures (kBuildFailed) as a picture build, whatever "VRML" says.
 std::int32_t BuildPictureLines(const CPictureSettings& settings, SIZE size, CLineTarget& target,

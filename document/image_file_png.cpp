@@ -79,19 +79,53 @@ std::optional<CBytePieces> RedGreenBlueCompressed(const SPictureRows& picture) {
                              });
 }
 
+// The scanlines of a picture whose colours are known to be two: the palette takes the colour of the top
+// row's last pixel first (counting starts there) and the other one only when some pixel has it, as
+// counting the colours would have found them. Nothing when that pixel has neither colour.
+std::optional<SScanlines> KnownColourScanlines(const SPictureRows& picture, const SKnownColours& known,
+                                               CColourIndexTable& table) {
+    const auto rgb = [](COLORREF c) {
+        return (std::uint32_t{GetRValue(c)} << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    };
+    const std::uint32_t first =
+        PixelColour(picture.Row(0) + static_cast<std::ptrdiff_t>(picture.width - 1) * picture.bytesPerPixel);
+    const std::uint32_t background = rgb(known.background), line = rgb(known.line);
+    if (first != background && first != line)
+        return {};
+    constexpr std::uint32_t kNoColour = 0xFFFFFFFFu;
+    const std::uint32_t second = background == line ? kNoColour : first == background ? line : background;
+    bool secondSeen = false;
+    SScanlines scanlines = TwoColourScanlines(picture, second, secondSeen);
+    table.IndexOf(first);
+    if (secondSeen)
+        table.IndexOf(second);
+    return scanlines;
+}
+
 }  // namespace
 
-std::optional<CBytePieces> EncodePngPieces(const BITMAPINFO* packed) {
+std::optional<CBytePieces> EncodePngPieces(const BITMAPINFO* packed,
+                                           const std::optional<SKnownColours>& known) {
     const std::optional<SPictureRows> picture = PictureRowsOf(packed);
     if (!picture)
         return {};
-    std::optional<CColourIndexTable> indexed = PictureColours(*picture);
-    const int bitDepth = indexed ? IndexBitDepth(*indexed) : 8;
-    std::optional<CBytePieces> data = indexed
-                                          ? PaletteCompressed(IndexScanlines(*picture, *indexed, bitDepth))
-                                          : RedGreenBlueCompressed(*picture);
+    std::optional<CColourIndexTable> indexed;
+    std::optional<CBytePieces> data;
+    if (known) {
+        indexed.emplace();
+        if (std::optional<SScanlines> scanlines = KnownColourScanlines(*picture, *known, *indexed))
+            data = PaletteCompressed(*scanlines);
+        else
+            indexed.reset();
+    }
+    if (!indexed) {
+        indexed = PictureColours(*picture);
+        data = indexed ? PaletteCompressed(IndexScanlines(*picture, *indexed, IndexBitDepth(*indexed)))
+                       : RedGreenBlueCompressed(*picture);
+    }
     if (!data)
         return {};
+    const int bitDepth = indexed ? IndexBitDepth(*indexed) : 8;
 
     std::string head("\x89PNG\r\n\x1a\n", 8);
     const std::string header = HeaderChunkData(picture->width, picture->height, static_cast<BYTE>(bitDepth),

@@ -29,6 +29,52 @@ __attribute__((target("ssse3"))) int RedGreenBlueOf24Ssse3(const BYTE* pixel, BY
     return x;
 }
 
+// Each row but the first as its difference from the row above (filter "up"), from the bottom up, so
+// every row is taken from the row above as it was before filtering.
+void FilterUp(SScanlines& scanlines, std::size_t rowBytes, int height) {
+    for (int y = height - 1; y > 0; --y) {
+        BYTE* line = scanlines.bytes.get() + (rowBytes + 1) * static_cast<std::size_t>(y);
+        const BYTE* above = line - (rowBytes + 1);
+        line[0] = kFilterUp;
+        for (std::size_t k = 1; k <= rowBytes; ++k) line[k] = static_cast<BYTE>(line[k] - above[k]);
+    }
+}
+
+// The bits of four 3-byte pixels at the start of `twelveBytes`, the first in bit 3, set where a pixel is
+// `wanted` (each lane a pixel's colour); each pixel is turned into a 32-bit lane and all are compared at
+// once.
+__attribute__((target("ssse3"))) unsigned FourColourBits(__m128i twelveBytes, __m128i wanted) {
+    // Lane k takes pixel k: bytes 3k .. 3k + 2 and a zero.
+    const __m128i lanes = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    static constexpr BYTE kReversed[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+    const __m128i same = _mm_cmpeq_epi32(_mm_shuffle_epi8(twelveBytes, lanes), wanted);
+    return kReversed[_mm_movemask_ps(_mm_castsi128_ps(same))];
+}
+
+// The first pixels of a row of 3-byte pixels as bits, the leftmost in the high bit, set where a pixel is
+// `second`: sixteen pixels (48 bytes, two bytes of bits) at a time. Returns how many pixels it did (a
+// multiple of 16); the loads never leave the row. Any bit set is also set in `seen`.
+__attribute__((target("ssse3"))) int SecondColourBits24Ssse3(const BYTE* pixel, BYTE* bits, int width,
+                                                             std::uint32_t second, unsigned& seen) {
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(second));
+    int x = 0;
+    unsigned any = 0;
+    for (; x + 16 <= width; x += 16, pixel += 48, bits += 2) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel + 32));
+        const unsigned high =
+            (FourColourBits(a, wanted) << 4) | FourColourBits(_mm_alignr_epi8(b, a, 12), wanted);
+        const unsigned low = (FourColourBits(_mm_alignr_epi8(c, b, 8), wanted) << 4) |
+                             FourColourBits(_mm_srli_si128(c, 4), wanted);
+        bits[0] = static_cast<BYTE>(high);
+        bits[1] = static_cast<BYTE>(low);
+        any |= high | low;
+    }
+    seen |= any;
+    return x;
+}
+
 }  // namespace
 
 void WriteRedGreenBlueScanlines(const SPictureRows& picture, int first, int count, BYTE* line) {
@@ -92,12 +138,38 @@ SScanlines IndexScanlines(const SPictureRows& picture, CColourIndexTable& colour
         }
         *line = packed;
     }
-    // From the bottom up, so every row is taken from the row above as it was before filtering.
-    for (int y = picture.height - 1; y > 0; --y) {
+    FilterUp(out, rowBytes, picture.height);
+    return out;
+}
+
+SScanlines TwoColourScanlines(const SPictureRows& picture, std::uint32_t second, bool& secondSeen) {
+    const std::size_t rowBytes = (static_cast<std::size_t>(picture.width) + 7) / 8;
+    SScanlines out = NewScanlines(rowBytes, picture.height);
+    const bool sixteenAtOnce = picture.bytesPerPixel == 3 && ProcessorHasSsse3();
+    const int bpp = picture.bytesPerPixel;
+    unsigned seen = 0;
+    for (int y = 0; y < picture.height; ++y) {
         BYTE* line = out.bytes.get() + (rowBytes + 1) * static_cast<std::size_t>(y);
-        const BYTE* above = line - (rowBytes + 1);
-        line[0] = kFilterUp;
-        for (std::size_t k = 1; k <= rowBytes; ++k) line[k] = static_cast<BYTE>(line[k] - above[k]);
+        *line++ = kFilterNone;
+        const BYTE* pixel = picture.Row(y);
+        int x = sixteenAtOnce ? SecondColourBits24Ssse3(pixel, line, picture.width, second, seen) : 0;
+        line += x / 8;
+        pixel += static_cast<std::ptrdiff_t>(x) * bpp;
+        BYTE packed = 0;
+        for (; x < picture.width; ++x, pixel += bpp) {
+            const bool isSecond =
+                (x + 1 < picture.width || bpp == 4 ? PixelColourWithin(pixel) : PixelColour(pixel)) == second;
+            seen |= isSecond;
+            packed = static_cast<BYTE>(packed | (isSecond << (7 - x % 8)));
+            if (x % 8 == 7) {
+                *line++ = packed;
+                packed = 0;
+            }
+        }
+        if (picture.width % 8 != 0)
+            *line = packed;
     }
+    secondSeen = seen != 0;
+    FilterUp(out, rowBytes, picture.height);
     return out;
 }

@@ -25,3 +25,8 @@ int IndexBitDepth(const CColourIndexTable& colours);
 // with the leftmost pixel in the high bits; each row but the first filtered by its difference from the
 // row above (filter "up"), which leaves zeros where line art repeats.
 SScanlines IndexScanlines(const SPictureRows& picture, CColourIndexTable& colours, int bitDepth);
+
+// The same scanlines at 1 bit a pixel for a picture of two colours: index 1 where a pixel is `second`
+// (0xRRGGBB; above 0xFFFFFF it is no pixel's colour), 0 everywhere else. `secondSeen` tells whether any
+// pixel has index 1.
+SScanlines TwoColourScanlines(const SPictureRows& picture, std::uint32_t second, bool& secondSeen);

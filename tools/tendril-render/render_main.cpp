@@ -147,7 +147,11 @@ int Render(const RenderOptions& options) {
         return sceneWritten ? kExitDone : Fail(CantWriteText(SceneFileName(documentPath), sceneError));
 
     std::string error;
-    if (!WritePictureFile(image, *options.outputPath, format, write, error))
+    // Drawn into a picture filled with the background, a plain build leaves two colours.
+    std::optional<SKnownColours> known;
+    if (DrawsInTwoColours(settings))
+        known = SKnownColours{settings.m_crBackground, settings.m_crLine};
+    if (!WritePictureFile(image, *options.outputPath, format, write, error, known))
         return Fail(error);
     return kExitDone;
 }

@@ -58,7 +58,7 @@ PictureFormat FormatNamed(const std::string& name) {
 }
 
 bool WritePictureFile(IImage* image, const std::string& path, PictureFormat format, OutputWrite write,
-                      std::string& error) {
+                      std::string& error, const std::optional<SKnownColours>& known) {
     PIMGINFO packed = nullptr;
     if (FAILED(image->GetPackedDib(&packed)) || packed == nullptr) {
         error = "the image holds no picture to write";
@@ -75,7 +75,7 @@ bool WritePictureFile(IImage* image, const std::string& path, PictureFormat form
         written = WriteParts(path, pieces, write, why);
     } else {
         // The compressed strips go to the file as they were made, without being joined first.
-        const std::optional<CBytePieces> pieces = EncodePngPieces(packed);
+        const std::optional<CBytePieces> pieces = EncodePngPieces(packed, known);
         if (!pieces)
             return CantEncode(path, error);
         const std::vector<std::string_view> parts = pieces->Views();

@@ -208,3 +208,56 @@ TEST(ImageFile, PngStoresFewColoursAsIndicesAndReadsThemBack) {
 }
 
 }  // namespace
+
+// A picture drawn in two colours and told so is written without counting its colours first, into the
+// very file the count gives: the same palette order (the top row's last pixel's colour first, the
+// other only when some pixel has it) and the same bits, whatever the width, depth and row order.
+TEST(ImageFile, PngOfTwoKnownColoursIsTheFileCountingGives) {
+    constexpr COLORREF kPaper = RGB(255, 255, 255), kInk = RGB(110, 70, 30);
+    const auto block = [](int width, int height, WORD bits, bool topDown, auto colourAt) {
+        const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+        std::vector<BYTE> bytes(40 + stride * height, 0xEE);
+        const BITMAPINFOHEADER header = BitmapHeader(width, topDown ? -height : height, bits);
+        std::memcpy(bytes.data(), &header, sizeof header);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                BYTE* pixel = bytes.data() + 40 + stride * (topDown ? y : height - 1 - y) + x * (bits / 8);
+                const COLORREF c = colourAt(x, y);
+                pixel[0] = GetBValue(c);
+                pixel[1] = GetGValue(c);
+                pixel[2] = GetRValue(c);
+            }
+        return bytes;
+    };
+    const auto lines = [](int x, int y) { return (x * 7 + y * 13) % 11 == 0 || x == y ? kInk : kPaper; };
+    const auto paperFirst = [&](int x, int y) { return y == 0 ? kPaper : lines(x, y); };
+    const auto paperOnly = [](int, int) { return kPaper; };
+    const auto neitherFirst = [&](int x, int y) { return y == 0 ? RGB(1, 2, 3) : lines(x, y); };
+    for (const int width : {1, 7, 8, 16, 17, 45, 100}) {
+        for (const WORD bits : {WORD{24}, WORD{32}}) {
+            for (const bool topDown : {false, true}) {
+                SCOPED_TRACE(std::to_string(width) + " wide, " + std::to_string(bits) + " bits" +
+                             (topDown ? ", top-down" : ""));
+                const struct {
+                    const char* name;
+                    std::vector<BYTE> bytes;
+                    SKnownColours known;
+                } cases[] = {
+                    {"lines on paper", block(width, 9, bits, topDown, lines), {kPaper, kInk}},
+                    {"a top row of paper", block(width, 9, bits, topDown, paperFirst), {kPaper, kInk}},
+                    {"no line drawn", block(width, 9, bits, topDown, paperOnly), {kPaper, kInk}},
+                    {"lines in the paper's colour",
+                     block(width, 9, bits, topDown, paperOnly),
+                     {kPaper, kPaper}},
+                    {"a top row of neither", block(width, 9, bits, topDown, neitherFirst), {kPaper, kInk}},
+                };
+                for (const auto& c : cases) {
+                    const auto* packed = reinterpret_cast<const BITMAPINFO*>(c.bytes.data());
+                    const std::optional<CBytePieces> told = EncodePngPieces(packed, c.known);
+                    ASSERT_TRUE(told) << c.name;
+                    EXPECT_EQ(told->Joined(), EncodePngFile(packed).value()) << c.name;
+                }
+            }
+        }
+    }
+}
