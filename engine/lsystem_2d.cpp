@@ -98,12 +98,12 @@ class CPlaneMeasurer : public CPlaneTurtle {
 
 bool CLSystem2D::Init(std::string_view axiom, std::string_view newF, std::string_view newX,
                       std::string_view newY, std::string_view newB, double startAngle, double turnAngle,
-                      std::uint32_t steps) {
+                      std::uint32_t steps, std::uint32_t seed) {
     if (!std::isfinite(startAngle) || !std::isfinite(turnAngle)) {
         m_strCommands.clear();
         return false;
     }
-    if (!InitRules(axiom, newF, newX, newY, newB, steps))
+    if (!InitRules(axiom, newF, newX, newY, newB, steps, seed))
         return false;
     SetTurnAngles(startAngle, turnAngle);
     return true;

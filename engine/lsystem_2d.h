@@ -24,10 +24,12 @@ struct CLineStyle {
 
 class CLSystem2D : public CLSystemRules {
   public:
-    // Expands the axiom `steps` times. False when the expansion reached kMaxExpanded, when steps
-    // exceeds kMaxGenerations, or when an angle is not a finite number.
+    // Expands the axiom `steps` times, choosing between alternatives by `seed`. False when the
+    // expansion reached kMaxExpanded, when steps exceeds kMaxGenerations, when a production's
+    // alternatives do not read, or when an angle is not a finite number.
     bool Init(std::string_view axiom, std::string_view newF, std::string_view newX, std::string_view newY,
-              std::string_view newB, double startAngle, double turnAngle, std::uint32_t steps);
+              std::string_view newB, double startAngle, double turnAngle, std::uint32_t steps,
+              std::uint32_t seed = 0);
 
     // Walks the command string from the origin and fills the box with the origin and the end of every
     // F move. False for a null box, a character outside the vocabulary, a `[` without its `]`, or a

@@ -111,12 +111,12 @@ class CBranchWriter : public CSpaceTurtle {
 
 bool CLSystem3D::Init(std::string_view axiom, std::string_view newF, std::string_view newX,
                       std::string_view newY, std::string_view newB, double startAngle, double turnAngle,
-                      double bendAngle, std::uint32_t steps) {
+                      double bendAngle, std::uint32_t steps, std::uint32_t seed) {
     if (!std::isfinite(startAngle) || !std::isfinite(turnAngle) || !std::isfinite(bendAngle)) {
         m_strCommands.clear();
         return false;
     }
-    if (!InitRules(axiom, newF, newX, newY, newB, steps))
+    if (!InitRules(axiom, newF, newX, newY, newB, steps, seed))
         return false;
     SetTurnAngles(startAngle, turnAngle);
     m_dBendSin = std::sin(bendAngle);

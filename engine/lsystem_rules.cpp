@@ -5,24 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/production_alternatives.h"
+#include "engine/rewritten_letters.h"
+#include "engine/stochastic_expansion.h"
+
 namespace {
-
-// Index of a rewritten letter (F, X, Y, B), or -1 for a byte that is copied as it stands.
-constexpr std::array<std::int8_t, 256> MakeLetterTable() {
-    std::array<std::int8_t, 256> table{};
-    for (auto& entry : table) entry = -1;
-    table['F'] = 0;
-    table['X'] = 1;
-    table['Y'] = 2;
-    table['B'] = 3;
-    return table;
-}
-constexpr std::array<std::int8_t, 256> kLetterIndex = MakeLetterTable();
-constexpr int kLetterCount = 4;
-
-int LetterIndex(char c) {
-    return kLetterIndex[static_cast<unsigned char>(c)];
-}
 
 // Depth-first rewriting straight into the command string. The expansion of a letter entered at a
 // given depth is always the same text, so once one has been written, later ones are copied from
@@ -101,7 +88,8 @@ class CExpansion {
 }  // namespace
 
 bool CLSystemRules::InitRules(std::string_view axiom, std::string_view newF, std::string_view newX,
-                              std::string_view newY, std::string_view newB, std::uint32_t steps) {
+                              std::string_view newY, std::string_view newB, std::uint32_t steps,
+                              std::uint32_t seed) {
     // An axiom taken from this rule set's own command string is copied before that string is reused.
     const std::string ownAxiom =
         axiom.data() >= m_strCommands.data() && axiom.data() < m_strCommands.data() + m_strCommands.capacity()
@@ -120,7 +108,27 @@ bool CLSystemRules::InitRules(std::string_view axiom, std::string_view newF, std
         return false;
     m_strCommands.reserve(kMaxExpanded);
     const std::array<std::string_view, kLetterCount> productions{m_strF, m_strX, m_strY, m_strB};
+    if (std::any_of(productions.begin(), productions.end(), UsesAlternatives))
+        return ExpandAlternatives(productions, axiom, seed);
     CExpansion expansion(m_strCommands, productions, m_nSteps, m_nDepth);
+    return expansion.Expand(axiom);
+}
+
+bool CLSystemRules::ExpandAlternatives(const std::array<std::string_view, 4>& productions,
+                                       std::string_view axiom, std::uint32_t seed) {
+    LetterAlternatives letters;
+    bool choices = false;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        if (ParseAlternatives(productions[letter], letters[letter]))
+            return false;
+        choices = choices || letters[letter].size() > 1;
+    }
+    if (choices)
+        return ExpandWithChoices(m_strCommands, axiom, letters, m_nSteps, seed, m_nDepth);
+    // One text per letter: the weights are dropped, and the rewriting is the one without choices.
+    const std::array<std::string_view, kLetterCount> texts{letters[0][0].text, letters[1][0].text,
+                                                           letters[2][0].text, letters[3][0].text};
+    CExpansion expansion(m_strCommands, texts, m_nSteps, m_nDepth);
     return expansion.Expand(axiom);
 }
 

@@ -2,6 +2,7 @@
 // generations, the turtle's start and turn angles, and the command string they expand into.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,10 +25,15 @@ class CLSystemRules {
     std::int32_t GetCount() const { return m_nCount; }
 
   protected:
-    // Stores the productions and expands the axiom `steps` times. False when the expansion reached
-    // kMaxExpanded, or when steps exceeds kMaxGenerations.
+    // Stores the productions and expands the axiom `steps` times, choosing between a production's
+    // alternatives by the numbers `seed` gives (see variation_numbers.h). False when the expansion
+    // reached kMaxExpanded, when steps exceeds kMaxGenerations, or when a production's alternatives
+    // do not read (ParseAlternatives).
     bool InitRules(std::string_view axiom, std::string_view newF, std::string_view newX,
-                   std::string_view newY, std::string_view newB, std::uint32_t steps);
+                   std::string_view newY, std::string_view newB, std::uint32_t steps, std::uint32_t seed);
+    // The expansion of productions written with alternatives or weights.
+    bool ExpandAlternatives(const std::array<std::string_view, 4>& productions, std::string_view axiom,
+                            std::uint32_t seed);
     // Stores the start angle and the sine and cosine of the turn angle.
     void SetTurnAngles(double startAngle, double turnAngle);
 

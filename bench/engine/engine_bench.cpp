@@ -23,10 +23,16 @@ struct Figure {
 };
 
 // The dragon at 17 steps (524,286 commands), F → FF at 19 (524,288), and a bracketed plant at 8
-// steps (403,751), whose groups each take a drawing reference of their own.
-const Figure kFigures[] = {{"FX", "F", "X+YF+", "-FX-Y", kPi / 2, 17},
-                           {"F", "FF", "", "", kPi / 2, 19},
-                           {"X", "FF", "F+[[X]-X]-F[-FX]+X", "", kPi * 25 / 180, 8}};
+// steps (403,751), whose groups each take a drawing reference of their own. Then two plants with
+// alternatives, chosen per occurrence: a weed at 10 steps (381,767) and a bush at 7 (195,311), the
+// most steps below the limit. Their alternatives have the same length and the same letters, so every
+// seed, and any other program's choices, give the same number of commands.
+const Figure kFigures[] = {
+    {"FX", "F", "X+YF+", "-FX-Y", kPi / 2, 17},
+    {"F", "FF", "", "", kPi / 2, 19},
+    {"X", "FF", "F+[[X]-X]-F[-FX]+X", "", kPi * 25 / 180, 8},
+    {"X", "FF", "F[+X]F[-X]+X | F[-X]F[+X]-X | 2:F[+X][-X]F+X", "", kPi * 25 / 180, 10},
+    {"F", "F[+F]F[-F]F | F[-F]F[+F]F | 2:F[+F][-F]FF", "", "", kPi * 25 / 180, 7}};
 
 const Figure& FigureOf(const benchmark::State& state) {
     return kFigures[state.range(0)];
@@ -132,10 +138,10 @@ void BM_RasterPass(benchmark::State& state) {
 }
 
 void Figures(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"figure"})->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+    b->ArgNames({"figure"})->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 }
 void FiguresAndModes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"figure", "aa"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+    b->ArgNames({"figure", "aa"})->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_Init)->Apply(Figures);
