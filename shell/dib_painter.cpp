@@ -1,8 +1,12 @@
 #include "shell/dib_painter.h"
 
+#include <immintrin.h>
+
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
+
+#include "support/processor_features.h"
 
 namespace {
 
@@ -85,7 +89,42 @@ QImage WidenNibbles(const DibLayout& layout, const BYTE* bits, const QRect& src,
     return part;
 }
 
+// The first pixels of a row of 3-byte pixels as opaque 32-bit ones, four at a time: one shuffle spreads
+// four pixels of a 16-byte load into four lanes. Returns how many it did; the loads never leave the row.
+__attribute__((target("ssse3"))) int Rgb32Of24Ssse3(const BYTE* pixel, QRgb* out, int width) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 6 <= width; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_shuffle_epi8(four, spread), opaque));
+    }
+    return x;
+}
+
 }  // namespace
+
+bool CopiesAsRgb32(const BITMAPINFO* info) {
+    return info != nullptr && info->bmiHeader.biBitCount == 24 && info->bmiHeader.biCompression == kBiRgb;
+}
+
+bool CopyDibLines(QImage& copy, const BITMAPINFO* info, const BYTE* bits, int first, int count) {
+    if (!CopiesAsRgb32(info) || bits == nullptr)
+        return false;
+    const DibLayout layout = LayoutOf(info->bmiHeader);
+    if (copy.format() != QImage::Format_RGB32 || copy.size() != QSize(layout.width, layout.height) ||
+        first < 0 || count < 0 || count > layout.height - first)
+        return false;
+    const bool fourAtOnce = ProcessorHasSsse3();
+    for (int line = first; line < first + count; ++line) {
+        const BYTE* pixel = bits + (layout.bottomUp ? layout.height - 1 - line : line) * layout.stride;
+        auto* out = reinterpret_cast<QRgb*>(copy.scanLine(line));
+        int x = fourAtOnce ? Rgb32Of24Ssse3(pixel, out, layout.width) : 0;
+        for (pixel += 3 * x; x < layout.width; ++x, pixel += 3) out[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+    }
+    return true;
+}
 
 bool DrawDib(QPainter& painter, const QRect& dest, const BITMAPINFO* info, const BYTE* bits,
              const QRect& src) {

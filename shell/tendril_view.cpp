@@ -3,7 +3,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "document/tendril_doc.h"
 #include "imageserver/interfaces/i_image.h"
@@ -47,6 +49,8 @@ void CTendrilView::OnUpdate(CDocumentView*, std::intptr_t, void*) {
     if (HasImage() && FAILED(m_doc.GetImage()->GetSize(&size)))
         size = SIZE{10, 10};
     m_scrollSize = QSize(size.cx, size.cy);
+    // Any change may have drawn anywhere: every line is copied again before it is painted.
+    std::fill(m_copiedLines.begin(), m_copiedLines.end(), false);
     UpdateScrollBars();
     RecalcMargins();
     viewport()->update();
@@ -124,5 +128,35 @@ void CTendrilView::PaintPicture(QPainter& painter, const QRect& dirty) {
         TraceError(hr, "Can't pImageSrc->GetBits(&pBits) !");
         return;
     }
+    if (CopiesAsRgb32(info)) {
+        PaintCopy(painter, dest, src, info, bits);
+        return;
+    }
     DrawDib(painter, dest, info, bits, src);
+}
+
+void CTendrilView::PaintCopy(QPainter& painter, const QRect& dest, const QRect& src, const BITMAPINFO* info,
+                             const BYTE* bits) {
+    const QSize size(info->bmiHeader.biWidth, std::abs(info->bmiHeader.biHeight));
+    if (m_copy.size() != size) {
+        m_copy = QImage(size, QImage::Format_RGB32);  // a copy of the same size keeps its block
+        m_copiedLines.assign(static_cast<std::size_t>(size.height()), false);
+    }
+    if (bits != m_copiedBits) {
+        std::fill(m_copiedLines.begin(), m_copiedLines.end(), false);
+        m_copiedBits = bits;
+    }
+    // The lines the paint shows that changed since they were copied, one range of them at a time.
+    for (int line = src.top(); line <= src.bottom();) {
+        if (m_copiedLines[static_cast<std::size_t>(line)]) {
+            ++line;
+            continue;
+        }
+        int end = line + 1;
+        while (end <= src.bottom() && !m_copiedLines[static_cast<std::size_t>(end)]) ++end;
+        CopyDibLines(m_copy, info, bits, line, end - line);
+        std::fill(m_copiedLines.begin() + line, m_copiedLines.begin() + end, true);
+        line = end;
+    }
+    painter.drawImage(dest, m_copy, src);
 }

@@ -79,3 +79,59 @@ TEST(DibPainterTest, RefusesUnshownFormatsAndRectanglesOutside) {
     header->biCompression = 1;  // run-length rows are never stored by the image object
     EXPECT_FALSE(DrawDib(painter, QRect(0, 0, 2, 2), dib.Info(), dib.Bits(), QRect(0, 0, 2, 2)));
 }
+
+// A 24-bit bitmap of width x 5 pixels in either row order, every byte of it different.
+std::vector<BYTE> TrueColourDib(int width, bool topDown) {
+    const int height = 5;
+    const int stride = (width * 24 + 31) / 32 * 4;
+    std::vector<BYTE> block(sizeof(BITMAPINFOHEADER) + stride * height);
+    for (std::size_t k = 0; k < block.size(); ++k) block[k] = static_cast<BYTE>(k * 7 + 3);
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(block.data());
+    *header = BITMAPINFOHEADER{};
+    header->biSize = sizeof(BITMAPINFOHEADER);
+    header->biWidth = width;
+    header->biHeight = topDown ? -height : height;
+    header->biPlanes = 1;
+    header->biBitCount = 24;
+    return block;
+}
+
+// The copy's lines hold the bitmap's pixels, top line first, at every width around the four-pixel step;
+// the lines not asked for keep what they held.
+TEST(DibPainterTest, CopiedLinesHoldThePicturesPixelsTopLineFirst) {
+    for (const int width : {1, 4, 5, 6, 7, 9, 10, 37}) {
+        for (const bool topDown : {false, true}) {
+            SCOPED_TRACE(std::to_string(width) + (topDown ? " top-down" : " bottom-up"));
+            const std::vector<BYTE> block = TrueColourDib(width, topDown);
+            const auto* info = reinterpret_cast<const BITMAPINFO*>(block.data());
+            const BYTE* bits = block.data() + sizeof(BITMAPINFOHEADER);
+            const int stride = (width * 24 + 31) / 32 * 4;
+            QImage copy(width, 5, QImage::Format_RGB32);
+            copy.fill(Qt::magenta);
+            ASSERT_TRUE(CopyDibLines(copy, info, bits, 1, 3));
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const BYTE* pixel = bits + (topDown ? y : 4 - y) * stride + 3 * x;
+                    const QRgb expected =
+                        y >= 1 && y <= 3 ? qRgb(pixel[2], pixel[1], pixel[0]) : QColor(Qt::magenta).rgb();
+                    EXPECT_EQ(copy.pixel(x, y), expected) << x << "," << y;
+                }
+        }
+    }
+}
+
+TEST(DibPainterTest, CopyRefusesOtherBitmapsCopiesAndLines) {
+    std::vector<BYTE> block = TrueColourDib(6, false);
+    auto* info = reinterpret_cast<BITMAPINFO*>(block.data());
+    const BYTE* bits = block.data() + sizeof(BITMAPINFOHEADER);
+    QImage copy(6, 5, QImage::Format_RGB32);
+    EXPECT_FALSE(CopyDibLines(copy, info, bits, 4, 2));  // past the last line
+    EXPECT_FALSE(CopyDibLines(copy, info, bits, -1, 1));
+    QImage wrongSize(6, 4, QImage::Format_RGB32);
+    EXPECT_FALSE(CopyDibLines(wrongSize, info, bits, 0, 1));
+    QImage wrongFormat(6, 5, QImage::Format_ARGB32);
+    EXPECT_FALSE(CopyDibLines(wrongFormat, info, bits, 0, 1));
+    info->bmiHeader.biBitCount = 32;
+    EXPECT_FALSE(CopiesAsRgb32(info));
+    EXPECT_FALSE(CopyDibLines(copy, info, bits, 0, 1));
+}

@@ -5,6 +5,8 @@
 #include "document/doc_resources.h"
 #include "document/image_server_advice.h"
 #include "imageserver/interfaces/i_image.h"
+#include "imageserver/interfaces/i_image_draw.h"
+#include "platform/interface_ptr.h"
 #include "shell/tendril_view.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -69,6 +71,21 @@ TEST_F(ViewTest, SpaceAddsAStepAndTheViewShowsTheRebuiltPicture) {
     EXPECT_EQ(f->doc.m_nSteps, steps + 1);
     WaitForBuild(*f);
     EXPECT_EQ(Mismatches(*f->frame.View(), f->doc.GetImage(), QPoint(20, 20), QRect(0, 0, 120, 90)), 0);
+}
+
+// The view paints a copy of the picture: a change the document announces is painted, wherever it is
+// and whichever part of the window is painted again.
+TEST_F(ViewTest, AnAnnouncedChangeOfThePictureIsPainted) {
+    auto f = FrameWithPicture(120, 90);
+    SetViewportSize(*f, QSize(160, 130));
+    CTendrilView& view = *f->frame.View();
+    ASSERT_EQ(Mismatches(view, f->doc.GetImage(), QPoint(20, 20), QRect(0, 0, 120, 90)), 0);
+    const auto draw = QueryInterfacePtr<IImageDraw>(f->doc.GetImage(), IID_IImageDraw);
+    ASSERT_TRUE(draw);
+    draw->DrawLine(3, 80, 110, 2, 3, RGB(200, 30, 60));
+    f->doc.UpdateAllViews(nullptr);
+    view.viewport()->repaint(QRect(20, 20, 60, 45));  // the top left part only
+    EXPECT_EQ(Mismatches(view, f->doc.GetImage(), QPoint(20, 20), QRect(0, 0, 120, 90)), 0);
 }
 
 TEST_F(ViewTest, LargerWindowCentresPictureAndPaintsFourMargins) {
