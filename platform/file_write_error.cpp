@@ -5,16 +5,10 @@
 
 namespace {
 
-// The C library's English description of an errno value, from a lower-case letter as the middle of a
-// sentence wants it.
+// The C library's English description of an errno value, as the system words it.
 std::string SystemText(int number) {
     const char* text = strerrordesc_np(number);
-    std::string words = text ? text : "error " + std::to_string(number);
-    if (!words.empty() && std::isupper(static_cast<unsigned char>(words[0])) &&
-        (words.size() < 2 || !std::isupper(static_cast<unsigned char>(words[1])))) {
-        words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
-    }
-    return words;
+    return text ? text : "error " + std::to_string(number);
 }
 
 }  // namespace

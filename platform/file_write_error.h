@@ -22,8 +22,8 @@ struct FileWriteError {
     static FileWriteError Of(Cause cause, std::string path = {}) { return {cause, 0, std::move(path)}; }
 };
 
-// The reason in words, starting in lower case: "no space left on device", "the file is read-only",
-// "/tmp/out.png is a symbolic link that another user made in a folder anyone may write to".
+// The reason in words: the system's text ("No space left on device"), or our own ("the file is read-only",
+// "/tmp/out.png is a symbolic link that another user made in a folder anyone may write to").
 std::string DescribeFileWriteError(const FileWriteError& error);
 // The same reason as a line of its own, from a capital letter.
 std::string FileWriteErrorLine(const FileWriteError& error);

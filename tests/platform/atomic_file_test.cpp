@@ -285,8 +285,8 @@ TEST(AtomicFile, AFailedWriteSaysWhy) {
         {readOnly + "/a.png", "the folder " + readOnly + " is read-only"},
         {lockedFile, "the file is read-only"},
         {folder, "it is not a regular file"},
-        {folder + "/" + std::string(256, 'n'), "file name too long"},
-        {folder + "/missing/a.png", "no such file or directory"},
+        {folder + "/" + std::string(256, 'n'), "File name too long"},
+        {folder + "/missing/a.png", "No such file or directory"},
     };
     for (const Case& c : cases) {
         FileWriteError error;
@@ -299,7 +299,7 @@ TEST(AtomicFile, AFailedWriteSaysWhy) {
             FileWriteError error;
             return !ReplaceFileAtomically(folder + "/full.bmp", {std::string(8192, 'f')}, 0666,
                                           FileFlush::None, &error) &&
-                   DescribeFileWriteError(error) == "file too large";
+                   DescribeFileWriteError(error) == "File too large";
         },
         4096, testenv::AtTheLimit::WriteFails);
     EXPECT_EQ(full.status, 0);

@@ -106,9 +106,9 @@ TEST_F(RenderHostile, NamesAtTheLengthLimitWriteAndFailuresSayWhy) {
         {{"--new", readOnly + "/a.png"},
          "can't write " + readOnly + "/a.png: the folder " + readOnly + " is read-only"},
         {{"--new", "--save", kept}, "can't write " + kept + ": the file is read-only"},
-        {{"--new", tooLong}, "can't write " + tooLong + ": file name too long"},
+        {{"--new", tooLong}, "can't write " + tooLong + ": File name too long"},
         {{"--new", "--set", "VRML=1", folder + "/no/tree.wrl"},
-         "can't write " + folder + "/no/tree.wrl: no such file or directory"},
+         "can't write " + folder + "/no/tree.wrl: No such file or directory"},
     };
     for (const Case& c : cases) {
         const ProcessResult run = Render(c.arguments);
@@ -131,6 +131,28 @@ TEST_F(RenderHostile, ARegistryLockThatIsAPipeIsNamedInsteadOfWaitedFor) {
               std::string::npos)
         << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder + "/x.png"));
+}
+
+// Work nobody watches (a file manager's thumbnails) is bounded: a build that runs past --time-limit
+// stops with the build's failure and its reason, and writes nothing; within the limit it renders.
+TEST_F(RenderHostile, ABuildPastTheTimeLimitStopsAndWritesNothing) {
+    // Some seconds of antialiased lines as wide as half the picture.
+    const std::string slow =
+        Document("slow.tdl",
+                 "[Main]\naxiom=FX\nnewf=F\nnewx=X+YF+\nnewy=-FX-Y\nturn Dev=2\nsteps=17\n"
+                 "Image Width=3000\nImage Height=3000\nLine Width=1500\nAntialiasing=1\n");
+    // Vectors cost no pixels: the lines of their build alone take more than a millisecond.
+    const std::pair<std::string, std::string> cases[] = {{folder + "/slow.png", "0.2"},
+                                                         {folder + "/slow.svg", "0.001"}};
+    for (const auto& [output, limit] : cases) {
+        const ProcessResult run = Render({"--time-limit", limit, slow, output});
+        EXPECT_EQ(run.exitCode, 1) << output;
+        EXPECT_EQ(run.err, "Too complex script!\nthe build ran past --time-limit " + limit + " seconds\n");
+        EXPECT_FALSE(std::filesystem::exists(output));
+    }
+    const ProcessResult quick = Render({"--time-limit", "60", "--new", folder + "/quick.png"});
+    EXPECT_EQ(quick.exitCode, 0) << quick.err;
+    EXPECT_TRUE(std::filesystem::exists(folder + "/quick.png"));
 }
 
 }  // namespace

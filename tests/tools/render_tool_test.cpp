@@ -213,6 +213,11 @@ TEST_F(RenderTool, BadArgumentsFailWithAOneLineReason) {
         {"--format", "jpg", doc, folder + "/x.png"},
         {"--format", "wrl", doc, folder + "/x.png"},
         {"--in-place", "--set", "VRML=1", doc, folder + "/x.png"},
+        {"--time-limit", "0", doc, folder + "/x.png"},
+        {"--time-limit", "-1", doc, folder + "/x.png"},
+        {"--time-limit", "5s", doc, folder + "/x.png"},
+        {"--time-limit", "1e9", doc, folder + "/x.png"},
+        {"--time-limit"},
     };
     for (const auto& arguments : cases) {
         const ProcessResult run = Render(arguments);

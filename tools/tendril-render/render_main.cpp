@@ -1,6 +1,7 @@
 // tendril-render: a document file in, a picture or a scene out, through the program's own build.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,17 +34,36 @@ int Fail(const std::string& reason) {
     return kExitBadInput;
 }
 
-// The program's message, then why the build failed, where the settings tell.
-int BuildFailed(const CPictureSettings& settings, bool hasPathName) {
+// When the run began, for --time-limit.
+const std::chrono::steady_clock::time_point& Started() {
+    static const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    return started;
+}
+
+std::optional<CRenderProgress::Deadline> DeadlineOf(const RenderOptions& options) {
+    if (!options.timeLimit)
+        return std::nullopt;
+    return Started() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(*options.timeLimit));
+}
+
+// The program's message, then why the build failed: the time limit, when the build ran into it, else
+// what the settings tell.
+int BuildFailed(const CPictureSettings& settings, bool hasPathName, const RenderOptions& options,
+                bool overTime) {
     std::fputs("Too complex script!\n", stderr);
-    const std::string cause = BuildFailureCause(settings, hasPathName);
+    char limit[96];
+    std::snprintf(limit, sizeof limit, "the build ran past --time-limit %g seconds",
+                  options.timeLimit.value_or(0));
+    const std::string cause = overTime ? std::string(limit) : BuildFailureCause(settings, hasPathName);
     if (!cause.empty())
         std::fprintf(stderr, "%s\n", cause.c_str());
     return kExitBuildFailed;
 }
 
 // The picture's lines as vectors: no image is made, so neither pixels nor the image server are needed.
-int RenderSvg(const CPictureSettings& settings, const std::string& path, OutputWrite write) {
+int RenderSvg(const CPictureSettings& settings, const std::string& path, OutputWrite write,
+              const RenderOptions& options) {
     if (settings.m_nImageWidth <= 0 || settings.m_nImageHeight <= 0) {
         return Fail("can't make a picture of " + std::to_string(settings.m_nImageWidth) + " x " +
                     std::to_string(settings.m_nImageHeight) +
@@ -52,14 +72,16 @@ int RenderSvg(const CPictureSettings& settings, const std::string& path, OutputW
     const SIZE size{settings.m_nImageWidth, settings.m_nImageHeight};
     CSvgPicture picture(size, settings.m_crBackground, settings.m_crLine, settings.m_bAntialias == 1);
     std::int32_t result = kBuildFailed;
+    bool overTime = false;
     {
-        CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1);
+        CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1, DeadlineOf(options));
         result = BuildPictureLines(settings, size, picture, progress);
+        overTime = progress.OverTime();
     }
-    if (result != kBuildDone) {
+    if (result != kBuildDone || overTime) {
         CPictureSettings drawn = settings;
         drawn.m_bVrml = 0;  // the lines are drawn whatever "VRML" says
-        return BuildFailed(drawn, false);
+        return BuildFailed(drawn, false, options, overTime);
     }
     std::string error;
     if (!WriteSvgFile(picture.Text(), path, write, error))
@@ -117,7 +139,7 @@ int Render(const RenderOptions& options) {
         documentPath = *options.outputPath;
     const OutputWrite write = options.inPlace ? OutputWrite::InPlace : OutputWrite::Replace;
     if (format == PictureFormat::Svg)
-        return RenderSvg(settings, *options.outputPath, write);
+        return RenderSvg(settings, *options.outputPath, write, options);
 
     // The image is released before the component runtime is left.
     const CComScope com;
@@ -137,12 +159,15 @@ int Render(const RenderOptions& options) {
     bool sceneWritten = false;
     FileWriteError sceneError;
     std::int32_t result = kBuildFailed;
+    bool overTime = false;
     {
-        CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1);
+        CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1, DeadlineOf(options));
         result = BuildPicture(settings, image, documentPath, progress, shellOpen, &sceneWritten, &sceneError);
+        overTime = progress.OverTime();
     }
-    if (result != kBuildDone)
-        return BuildFailed(settings, !documentPath.empty());
+    // A drawing stopped at the deadline ends as done, with a part of the picture: nothing is written.
+    if (result != kBuildDone || overTime)
+        return BuildFailed(settings, !documentPath.empty(), options, overTime);
     if (scene)
         return sceneWritten ? kExitDone : Fail(CantWriteText(SceneFileName(documentPath), sceneError));
 
@@ -159,6 +184,7 @@ int Render(const RenderOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Started();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
     const std::optional<RenderOptions> options = ParseRenderArguments(arguments, error);

@@ -14,6 +14,16 @@ std::optional<int> ParseFitSize(const std::string& text) {
     return size;
 }
 
+// A number of seconds above 0 and at most kMaxTimeLimit, such as 5 or 0.5.
+std::optional<double> ParseTimeLimit(const std::string& text) {
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds, std::chars_format::fixed);
+    if (error != std::errc() || stop != end || !(seconds > 0) || seconds > kMaxTimeLimit)
+        return std::nullopt;
+    return seconds;
+}
+
 }  // namespace
 
 std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>& arguments,
@@ -69,6 +79,16 @@ std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>
                         ", not \"" + *text + "\"";
                 return std::nullopt;
             }
+        } else if (argument == "--time-limit") {
+            const std::optional<std::string> text = value();
+            if (!text)
+                return std::nullopt;
+            options.timeLimit = ParseTimeLimit(*text);
+            if (!options.timeLimit) {
+                error = "--time-limit takes a number of seconds above 0 and at most " +
+                        std::to_string(static_cast<int>(kMaxTimeLimit)) + ", not \"" + *text + "\"";
+                return std::nullopt;
+            }
         } else if (argument == "--format") {
             const std::optional<std::string> name = value();
             if (!name)
@@ -101,7 +121,7 @@ std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>
 
 const char* RenderUsage() {
     return "usage: tendril-render [--new] [--set KEY=VALUE]... [--size N] [--format NAME] [--in-place]\n"
-           "                      [--save FILE.tdl] [--open] [DOCUMENT.tdl] [OUTPUT]\n"
+           "                      [--time-limit S] [--save FILE.tdl] [--open] [DOCUMENT.tdl] [OUTPUT]\n"
            "\n"
            "Renders the picture of a Tendril document without a window.\n"
            "\n"
@@ -114,6 +134,9 @@ const char* RenderUsage() {
            "  --in-place       write the picture into the file OUTPUT itself (truncated, then written), for\n"
            "                   a caller that made the file and holds it, such as a thumbnail service;\n"
            "                   without it a new file replaces OUTPUT in one step\n"
+           "  --time-limit S   stop the build once S seconds have passed since the start: nothing is "
+           "written\n"
+           "                   and the exit status is 1, as for a build that fails\n"
            "  --save FILE.tdl  write the settings as a document file, as the program's Save does\n"
            "  --open           hand the written scene to the desktop's viewer\n"
            "  OUTPUT           FILE.bmp or FILE.png for a picture; FILE.svg for the same lines as vectors\n"

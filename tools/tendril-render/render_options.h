@@ -1,6 +1,6 @@
 // The command line of tendril-render:
-//   tendril-render [--new] [--set KEY=VALUE]... [--size N] [--format NAME] [--in-place] [--save FILE.tdl]
-//                  [--open] [DOCUMENT.tdl] [OUTPUT]
+//   tendril-render [--new] [--set KEY=VALUE]... [--size N] [--format NAME] [--in-place] [--time-limit S]
+//                  [--save FILE.tdl] [--open] [DOCUMENT.tdl] [OUTPUT]
 #pragma once
 
 #include <optional>
@@ -16,6 +16,7 @@ struct RenderOptions {
     std::optional<int> fitSize;                                 // --size N: fit the picture into N x N
     std::optional<std::string> formatName;                      // --format NAME: OUTPUT's format
     bool inPlace = false;                                       // --in-place: write into OUTPUT itself
+    std::optional<double> timeLimit;                            // --time-limit S: seconds for the build
     bool help = false;                                          // --help
     std::optional<std::string> documentPath;
     std::optional<std::string> outputPath;
@@ -27,6 +28,8 @@ std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>
 
 // The largest side --size takes.
 inline constexpr int kMaxFitSize = 16384;
+// The longest --time-limit, in seconds: a day.
+inline constexpr double kMaxTimeLimit = 86400;
 
 // The text --help prints.
 const char* RenderUsage();

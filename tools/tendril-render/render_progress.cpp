@@ -6,10 +6,24 @@
 namespace {
 
 constexpr int kBarSteps = 32;
+// The clock is read once every so many checkpoints: one command costs nanoseconds, a reading of the
+// clock tens of them, and a drawn line at most the pixels of the picture.
+constexpr int kCheckpointsPerReading = 256;
 
 }  // namespace
 
-CRenderProgress::CRenderProgress(std::FILE* out, bool visible) : m_out(out), m_visible(visible) {}
+CRenderProgress::CRenderProgress(std::FILE* out, bool visible, std::optional<Deadline> deadline)
+    : m_out(out), m_visible(visible), m_deadline(deadline) {}
+
+bool CRenderProgress::PastDeadline() {
+    if (!m_deadline || m_overTime)
+        return m_overTime;
+    if (--m_untilClock > 0)
+        return false;
+    m_untilClock = kCheckpointsPerReading;
+    m_overTime = std::chrono::steady_clock::now() >= *m_deadline;
+    return m_overTime;
+}
 
 CRenderProgress::~CRenderProgress() {
     if (m_visible && m_steps >= 0)
@@ -17,6 +31,8 @@ CRenderProgress::~CRenderProgress() {
 }
 
 bool CRenderProgress::Checkpoint(std::int32_t count) {
+    if (PastDeadline())
+        return false;
     if (!m_visible)
         return true;
     if (count < 0) {

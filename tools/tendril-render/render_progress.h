@@ -1,25 +1,36 @@
 // The build's progress on standard error: a 32-step bar per phase, redrawn only when it moves, and only
-// when standard error is a terminal.
+// when standard error is a terminal. With a deadline, the build is stopped once it has passed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "engine/build_checkpoint.h"
 
 class CRenderProgress final : public CBuildCheckpoint {
   public:
-    // Draws on `out` when `visible`; otherwise every checkpoint just lets the build go on.
-    CRenderProgress(std::FILE* out, bool visible);
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    // Draws on `out` when `visible`; otherwise every checkpoint just lets the build go on, until the
+    // deadline, when there is one.
+    CRenderProgress(std::FILE* out, bool visible, std::optional<Deadline> deadline = std::nullopt);
     ~CRenderProgress();
 
     bool Checkpoint(std::int32_t count) override;
+    // Whether the build was stopped at the deadline.
+    bool OverTime() const { return m_overTime; }
 
   private:
     void Draw(int steps);
+    bool PastDeadline();
 
     std::FILE* m_out;
     bool m_visible;
+    std::optional<Deadline> m_deadline;
+    bool m_overTime = false;
+    int m_untilClock = 0;  // checkpoints before the clock is read again
     std::int64_t m_total = 0;
     int m_steps = -1;
 };
