@@ -1,10 +1,11 @@
 #include "document/build_picture.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "document/scene_viewpoint.h"
 #include "document/vrml_scene.h"
+#include "engine/branch_record.h"
 #include "engine/image_mapping.h"
 #include "engine/lsystem_2d.h"
 #include "engine/lsystem_3d.h"
@@ -79,35 +80,21 @@ std::int32_t BuildRaster(const CPictureSettings& s, IImage* image, double start,
         });
 }
 
-std::int32_t BuildScene(const CPictureSettings& s, const std::string& pathName, double start, double turn,
-                        CBuildCheckpoint& task, const ShellOpenFunction& shellOpen, bool* sceneWritten,
-                        FileWriteError* sceneError) {
-    const std::optional<double> bend = Angle(s.m_nBendMul, s.m_nBendDev);
-    if (!bend)
+std::int32_t BuildScene(const CPictureSettings& s, const std::string& pathName, CBuildCheckpoint& task,
+                        const ShellOpenFunction& shellOpen, bool* sceneWritten, FileWriteError* sceneError) {
+    if (pathName.empty())
         return kBuildFailed;
-    CLSystem3D lsystem;
-    if (!lsystem.Init(s.m_strAxiom, s.m_strNewF, s.m_strNewX, s.m_strNewY, s.m_strNewB, start, turn, *bend,
-                      s.m_nSteps) ||
-        pathName.empty()) {
-        return kBuildFailed;
-    }
-    const std::string fileName = SceneFileName(pathName);
     std::string scene;
     WriteSceneHead(scene, s.m_crLine);
-    if (!BeginPhase(task, lsystem.GetLength()))
+    CBranchRecordWriter records(scene);
+    const std::int32_t result = BuildBranches(s, task, [&](const Box3& box) {
+        const Vec3 viewpoint = SceneViewpointOf(box);
+        WriteSceneViewpoint(scene, viewpoint.x, viewpoint.y, viewpoint.z);
+        return &records;
+    });
+    if (result != kBuildDone)
         return kBuildFailed;
-    Box3 box;
-    if (!lsystem.Measure(&box, task))
-        return kBuildFailed;
-    const double size = std::max(box.max.x - box.min.x, box.max.y - box.min.y);
-    WriteSceneViewpoint(scene, (box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2,
-                        (box.min.z + box.max.z) / 2 + 2 * size);
-    if (!BeginPhase(task, lsystem.GetLength()))
-        return kBuildFailed;
-    if (!lsystem.WriteBranches(scene, task, s.m_dLineWidth, s.m_crLine, s.m_bWidthByBranches == 1,
-                               s.m_dBranches)) {
-        return kBuildFailed;
-    }
+    const std::string fileName = SceneFileName(pathName);
     const bool written = WriteSceneFile(fileName, scene, s.m_bGzip != 0, sceneError);
     if (sceneWritten != nullptr)
         *sceneWritten = written;
@@ -131,12 +118,34 @@ std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const
         return kBuildFailed;
     if (settings.m_bVrml == 0)
         return BuildRaster(settings, image, angles->start, angles->turn, task);
-    return BuildScene(settings, pathName, angles->start, angles->turn, task, shellOpen, sceneWritten,
-                      sceneError);
+    return BuildScene(settings, pathName, task, shellOpen, sceneWritten, sceneError);
 }
 
 bool DrawsInTwoColours(const CPictureSettings& settings) {
     return !LineStyleOf(settings).antialiased;
+}
+
+std::int32_t BuildBranches(const CPictureSettings& s, CBuildCheckpoint& task,
+                           const BranchTargetFor& targetFor) {
+    const std::optional<StartAndTurn> angles = StartAndTurnOf(s);
+    const std::optional<double> bend = Angle(s.m_nBendMul, s.m_nBendDev);
+    if (!angles || !bend)
+        return kBuildFailed;
+    CLSystem3D lsystem;
+    if (!lsystem.Init(s.m_strAxiom, s.m_strNewF, s.m_strNewX, s.m_strNewY, s.m_strNewB, angles->start,
+                      angles->turn, *bend, s.m_nSteps)) {
+        return kBuildFailed;
+    }
+    if (!BeginPhase(task, lsystem.GetLength()))
+        return kBuildFailed;
+    Box3 box;
+    if (!lsystem.Measure(&box, task))
+        return kBuildFailed;
+    CBranchTarget* const target = targetFor(box);
+    if (target == nullptr || !BeginPhase(task, lsystem.GetLength()))
+        return kBuildFailed;
+    const CBranchStyle style{s.m_dLineWidth, s.m_crLine, s.m_bWidthByBranches == 1, s.m_dBranches};
+    return lsystem.WalkBranches(*target, task, style) ? kBuildDone : kBuildFailed;
 }
 
 std::int32_t BuildPictureLines(const CPictureSettings& settings, SIZE size, CLineTarget& target,

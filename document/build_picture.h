@@ -9,8 +9,10 @@
 #include "document/picture_settings.h"
 #include "engine/build_checkpoint.h"
 
+struct Box3;
 struct FileWriteError;
 struct IImage;
+class CBranchTarget;
 class CLineTarget;
 
 inline constexpr std::int32_t kBuildDone = 0;
@@ -38,3 +40,13 @@ bool DrawsInTwoColours(const CPictureSettings& settings);
 // the same expansion, fit, widths and failures (kBuildFailed) as a picture build, whatever "VRML" says.
 std::int32_t BuildPictureLines(const CPictureSettings& settings, SIZE size, CLineTarget& target,
                                CBuildCheckpoint& task);
+
+// Gives the target of a 3-D document's branches once its scene is measured; null fails the build.
+using BranchTargetFor = std::function<CBranchTarget*(const Box3& box)>;
+
+// The passes every build of a 3-D document makes, whatever "VRML" says: expand the grammar, measure
+// the scene (the first progress phase), then walk its branches into the target that `targetFor` gives
+// for the measured box (the second phase). kBuildDone, or kBuildFailed as a scene build fails (the
+// document's path name aside); a stop during the walk leaves the branches handed over until then.
+std::int32_t BuildBranches(const CPictureSettings& settings, CBuildCheckpoint& task,
+                           const BranchTargetFor& targetFor);

@@ -1,8 +1,18 @@
 #include "engine/branch_record.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 
 namespace {
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool SameBits(const Vec3& a, const Vec3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
 
 // The %g conversion at the default stream precision, always with the C locale's full stop.
 char* FormatSceneNumber(char* first, char* last, double value) {
@@ -52,4 +62,21 @@ void WriteBranch(std::string& out, const Vec3& start, const Vec3& end, double wi
     endText.SetPoint(end);
     widthText.SetWidth(width);
     AppendBranchRecord(out, startText, endText, widthText);
+}
+
+void CBranchRecordWriter::Branch(const Vec3& from, const Vec3& to, double width) {
+    if (!m_endValid || !SameBits(from, m_end)) {
+        m_startText.SetPoint(from);
+    } else {
+        m_startText = m_endText;
+    }
+    m_end = to;
+    m_endText.SetPoint(to);
+    m_endValid = true;
+    if (!m_widthValid || !SameBits(width, m_width)) {
+        m_width = width;
+        m_widthText.SetWidth(width);
+        m_widthValid = true;
+    }
+    AppendBranchRecord(m_out, m_startText, m_endText, m_widthText);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/branch_target.h"
 #include "engine/geometry3.h"
 #include "platform/types.h"
 
@@ -35,3 +36,21 @@ class CSceneNumbers {
 // The record line from its parts, formatted already.
 void AppendBranchRecord(std::string& out, const CSceneNumbers& start, const CSceneNumbers& end,
                         const CSceneNumbers& width);
+
+// The branch pass's records appended to a text. A record mostly starts where the previous one ended,
+// at the same width: those numbers are formatted once (the same text WriteBranch gives).
+class CBranchRecordWriter final : public CBranchTarget {
+  public:
+    explicit CBranchRecordWriter(std::string& out) : m_out(out) {}
+    void Branch(const Vec3& from, const Vec3& to, double width) override;
+
+  private:
+    std::string& m_out;
+    Vec3 m_end;
+    bool m_endValid = false;
+    double m_width = 0.0;
+    bool m_widthValid = false;
+    CSceneNumbers m_startText;
+    CSceneNumbers m_endText;
+    CSceneNumbers m_widthText;
+};

@@ -1,10 +1,10 @@
 #include "engine/lsystem_3d.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/branch_record.h"
+#include "engine/branch_target.h"
 #include "engine/branch_width.h"
 #include "engine/command_walk.h"
 #include "engine/space_turtle.h"
@@ -35,12 +35,13 @@ class CSpaceMeasurer : public CSpaceTurtle {
     Box3 m_box;
 };
 
-class CBranchWriter : public CSpaceTurtle {
+// The writing pass: every F move with a finite width goes to the target.
+class CBranchWalker : public CSpaceTurtle {
   public:
-    CBranchWriter(std::string& out, const CBranchStyle& style, Vec3 position, const Affine3& frame,
+    CBranchWalker(CBranchTarget& target, const CBranchStyle& style, Vec3 position, const Affine3& frame,
                   const CSpaceAngles& angles, SavedStates& saved, std::int32_t& depth)
         : CSpaceTurtle(position, frame, angles, saved),
-          m_out(out),
+          m_target(target),
           m_widths(style.width, style.branches, style.thinning),
           m_depth(depth) {}
 
@@ -51,30 +52,12 @@ class CBranchWriter : public CSpaceTurtle {
         m_branch = command == SpaceCommand::kBranch;
         return planned;
     }
-    // A record mostly starts where the previous one ended, at the same width: those numbers are
-    // formatted once (the same text WriteBranch gives). A width that is not a finite number (a
-    // "Branches" of 0 or below thins to one) would make the scene unreadable: that branch is left out,
-    // as the image leaves out such a line.
     void Commit(std::size_t) {
         if (!m_branch)
             return;
         const double width = m_widths.At(m_depth);
-        if (!std::isfinite(width))
-            return;
-        if (!m_endValid || !SameBits(m_start, m_end)) {
-            m_startText.SetPoint(m_start);
-        } else {
-            m_startText = m_endText;
-        }
-        m_end = m_state.position;
-        m_endText.SetPoint(m_end);
-        m_endValid = true;
-        if (!m_widthValid || std::bit_cast<std::uint64_t>(width) != std::bit_cast<std::uint64_t>(m_width)) {
-            m_width = width;
-            m_widthText.SetWidth(width);
-            m_widthValid = true;
-        }
-        AppendBranchRecord(m_out, m_startText, m_endText, m_widthText);
+        if (std::isfinite(width))
+            m_target.Branch(m_start, m_state.position, width);
     }
 
     void EnterGroup() {
@@ -87,24 +70,11 @@ class CBranchWriter : public CSpaceTurtle {
     }
 
   private:
-    std::string& m_out;
+    CBranchTarget& m_target;
     CBranchWidths m_widths;
     std::int32_t& m_depth;
-    static bool SameBits(const Vec3& a, const Vec3& b) {
-        return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
-               std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
-               std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
-    }
-
     Vec3 m_start;
     bool m_branch = false;
-    Vec3 m_end;
-    bool m_endValid = false;
-    double m_width = 0.0;
-    bool m_widthValid = false;
-    CSceneNumbers m_startText;
-    CSceneNumbers m_endText;
-    CSceneNumbers m_widthText;
 };
 
 }  // namespace
@@ -162,7 +132,16 @@ bool CLSystem3D::WriteBranches(std::string& out, CBuildCheckpoint& task, double 
 
 bool CLSystem3D::WriteWalk(std::string& out, CBuildCheckpoint& task, Vec3 position, Affine3 frame,
                            std::string_view text, const CBranchStyle& style) {
+    CBranchRecordWriter records(out);
     CSpaceTurtle::SavedStates saved;
-    CBranchWriter turtle(out, style, position, frame, Angles(), saved, m_nDepth);
+    CBranchWalker turtle(records, style, position, frame, Angles(), saved, m_nDepth);
     return WalkCommands(text, task, m_nCount, turtle);
+}
+
+bool CLSystem3D::WalkBranches(CBranchTarget& target, CBuildCheckpoint& task, const CBranchStyle& style) {
+    m_nDepth = 0;
+    m_nCount = 0;
+    CSpaceTurtle::SavedStates saved;
+    CBranchWalker turtle(target, style, Vec3{}, StartFrame(), Angles(), saved, m_nDepth);
+    return WalkCommands(m_strCommands, task, m_nCount, turtle);
 }

@@ -11,6 +11,7 @@
 #include "platform/types.h"
 
 struct CSpaceAngles;
+class CBranchTarget;
 
 // What the writing pass puts into every branch record.
 struct CBranchStyle {
@@ -41,6 +42,10 @@ class CLSystem3D : public CLSystemRules {
                        double branches);
     bool WriteWalk(std::string& out, CBuildCheckpoint& task, Vec3 position, Affine3 frame,
                    std::string_view text, const CBranchStyle& style);
+
+    // The writing pass with every branch handed to `target` instead of a record: the same branches,
+    // widths, counts and failures.
+    bool WalkBranches(CBranchTarget& target, CBuildCheckpoint& task, const CBranchStyle& style);
 
     // The world axes turned about z by the start angle a: heading (cos a, sin a, 0).
     Affine3 StartFrame() const;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs the benchmarks, each beside the peers it is compared with in the same run.
-# Usage: scripts/bench.sh [engine] [lines] [imageserver] [processing] [render] [svg] [build] [shell]   (default: all)
+# Usage: scripts/bench.sh [engine] [lines] [imageserver] [processing] [render] [svg] [mesh] [build] [shell]   (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -11,7 +11,7 @@ scripts/build.sh
 
 build=$(pwd)/build
 suites=("$@")
-[ ${#suites[@]} -eq 0 ] && suites=(engine lines imageserver processing render svg build shell)
+[ ${#suites[@]} -eq 0 ] && suites=(engine lines imageserver processing render svg mesh build shell)
 for suite in "${suites[@]}"; do
     echo "== $suite" >&2
     case "$suite" in
@@ -22,6 +22,7 @@ for suite in "${suites[@]}"; do
         processing) /usr/bin/python3 bench/processing/compare_peers.py build/bin/processing_bench ;;
         render) /usr/bin/python3 bench/render/compare.py "$build" ;;
         svg) build/bin/svg_bench ;;
+        mesh) build/bin/mesh_bench ;;
         build) build/bin/build_bench ;;
         # Two processors, as the program is expected to run on.
         shell) taskset -c 0,1 build/bin/shell_bench ;;

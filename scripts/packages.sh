@@ -2,14 +2,14 @@
 BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
-    zlib1g-dev libpng-dev libdeflate-dev libisal-dev
+    zlib1g-dev libpng-dev libdeflate-dev libisal-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 TEST_PACKAGES=(
     clang libclang-rt-14-dev clang-format
     imagemagick
     xvfb xauth
-    view3dscene
+    view3dscene assimp-utils
     librsvg2-bin libxml2-utils
     desktop-file-utils shared-mime-info libglib2.0-bin
     man-db groff-base

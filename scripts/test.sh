@@ -3,7 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+scripts/install-deps.sh "${packages[@]}"
+tests/tools/install_gltf_validator.sh
 # Every C++ file as .clang-format says, before anything is built.
 scripts/check-format.sh
 scripts/build.sh

@@ -9,6 +9,7 @@
 #include "document/build_failure.h"
 #include "document/build_picture.h"
 #include "document/document_load.h"
+#include "document/mesh_file.h"
 #include "document/new_document_values.h"
 #include "document/settings_by_key.h"
 #include "document/settings_ini_save.h"
@@ -89,6 +90,22 @@ int RenderSvg(const CPictureSettings& settings, const std::string& path, OutputW
     return kExitDone;
 }
 
+// The branches of a 3-D document as a mesh: no image is made, so the image server is not needed.
+int RenderMesh(const CPictureSettings& settings, const std::string& path, MeshFormat format,
+               const RenderOptions& options) {
+    std::string error;
+    MeshExport result = MeshExport::BuildFailed;
+    bool overTime = false;
+    {
+        CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1, DeadlineOf(options));
+        result = WriteMeshFile(settings, path, format, progress, error);
+        overTime = progress.OverTime();
+    }
+    if (result == MeshExport::BuildFailed || overTime)
+        return BuildFailed(settings, true, options, overTime);  // a mesh needs no file name of the document
+    return result == MeshExport::Written ? kExitDone : Fail(error);
+}
+
 int Render(const RenderOptions& options) {
     CPictureSettings settings;
     if (options.newDocument) {
@@ -110,15 +127,21 @@ int Render(const RenderOptions& options) {
     // Arguments that cannot be used are refused before anything is written.
     const bool scene = settings.m_bVrml != 0;
     PictureFormat format = options.outputPath ? FormatOfOutput(*options.outputPath) : PictureFormat::None;
+    std::optional<MeshFormat> mesh =
+        options.outputPath ? MeshFormatOfPath(*options.outputPath) : std::nullopt;
     if (options.formatName) {
+        mesh.reset();
         format = FormatNamed(*options.formatName);
         if (format == PictureFormat::None || format == PictureFormat::Scene)
             return Fail("--format takes bmp, png or svg, not \"" + *options.formatName + "\"");
     }
     if (scene && options.inPlace)
         return Fail("--in-place writes pictures; \"VRML\" is set, so the build writes a scene");
-    if (scene && options.outputPath && format != PictureFormat::Scene) {
-        return Fail("\"VRML\" is set: the scene's OUTPUT must end in .wrl, not " + *options.outputPath);
+    if (mesh && !scene)
+        return Fail("a mesh is made of a 3-D document's branches, and \"VRML\" is not set (--set VRML=1)");
+    if (scene && options.outputPath && format != PictureFormat::Scene && !mesh) {
+        return Fail("\"VRML\" is set: OUTPUT must end in .wrl, .glb, .gltf, .obj or .stl, not " +
+                    *options.outputPath);
     }
     if (!scene && options.outputPath && (format == PictureFormat::None || format == PictureFormat::Scene)) {
         return Fail("OUTPUT must end in .bmp, .png or .svg, not " + *options.outputPath);
@@ -135,6 +158,8 @@ int Render(const RenderOptions& options) {
         return kExitDone;  // only the document was asked for
     if (!scene && !options.outputPath)
         return Fail("name an OUTPUT .bmp, .png or .svg (try --help)");
+    if (mesh)
+        return RenderMesh(settings, *options.outputPath, *mesh, options);
     if (scene && options.outputPath)
         documentPath = *options.outputPath;
     const OutputWrite write = options.inPlace ? OutputWrite::InPlace : OutputWrite::Replace;

@@ -141,7 +141,10 @@ const char* RenderUsage() {
            "  --open           hand the written scene to the desktop's viewer\n"
            "  OUTPUT           FILE.bmp or FILE.png for a picture; FILE.svg for the same lines as vectors\n"
            "                   (SVG 1.1); FILE.wrl for a scene (with \"VRML\" set, the scene otherwise goes\n"
-           "                   beside the document)\n"
+           "                   beside the document); FILE.glb or FILE.gltf (glTF 2.0, with the scene's\n"
+           "                   viewpoint as its camera), FILE.obj (beside it its FILE.mtl) or FILE.stl\n"
+           "                   (binary, for printing) for a mesh of a 3-D document's branches as square\n"
+           "                   tubes, one unit a turtle step\n"
            "\n"
            "Exit status: 0 done, 1 the build failed (\"Too complex script!\"), 2 bad arguments, a file that\n"
            "cannot be read or written, or a missing image server.\n";
