@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -16,6 +17,8 @@
 #include "shell/properties/property_sheet.h"
 #include "shell/recent_file_list.h"
 #include "shell/resources/shell_ids.h"
+#include "shell/rules_pane.h"
+#include "shell/rules_pane_keeper.h"
 #include "shell/tendril_view.h"
 
 namespace {
@@ -36,13 +39,18 @@ CMainFrame::CMainFrame(CTendrilDoc& doc, CRecentFileList& recentFiles)
     : m_doc(doc),
       m_recentFiles(recentFiles),
       m_actions(this, [this](UINT id) { OnCommand(id); }),
+      m_pRulesPaneKeeper(std::make_unique<CRulesPaneKeeper>()),
       m_pLayoutKeeper(std::make_unique<CLayoutKeeper>()),
       m_pFullScreen(std::make_unique<CFullScreenSwitch>()),
       m_files(doc, recentFiles, this),
       m_history(doc),
       m_editProperties(EditPictureProperties) {}
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The window's base still hides the pane on its way out, after this frame's parts are gone.
+    if (m_pRulesPane)
+        disconnect(m_pRulesPane, nullptr, this, nullptr);
+}
 
 bool CMainFrame::Create() {
     m_pView = new CTendrilView(m_doc, this);
@@ -59,8 +67,10 @@ bool CMainFrame::Create() {
     m_menuDecoration.AddToolbarImages(QString::fromLatin1(kHelpToolbarImages), HelpToolbarItems());
     CreateStatusBar();
     m_pLayoutKeeper->AttachLayout(this, QString::fromLatin1(kLayoutName));
+    CreateRulesPane();
     m_pFullScreen->AddControlBar(m_pToolBar);
     m_pFullScreen->AddControlBar(menuBar());
+    m_pFullScreen->AddControlBar(m_pRulesPane);
     m_pFullScreen->Attach(this, statusBar());
     setAcceptDrops(true);
     m_progress.SetPhaseListener([this] { UpdateCommandStates(); });
@@ -99,6 +109,57 @@ void CMainFrame::CreateStatusBar() {
     m_pProgressPane->setFixedHeight(m_pTextPane->sizeHint().height());
     bar->addWidget(m_pTextPane, 0);
     bar->addWidget(m_pProgressPane, 0);
+}
+
+void CMainFrame::CreateRulesPane() {
+    QString takenMnemonics;
+    for (const QAction* menu : menuBar()->actions())
+        if (const QKeySequence key = QKeySequence::mnemonic(menu->text()); !key.isEmpty())
+            takenMnemonics += QChar(key[0].key());
+    QList<QKeySequence> windowKeys;
+    for (const UINT id : {ID_EDIT_UNDO, ID_EDIT_REDO})
+        if (const QAction* action = m_actions.Action(id))
+            windowKeys += action->shortcuts();
+    m_pRulesPane = new CRulesPane(m_doc, m_history, takenMnemonics, windowKeys, m_pView, this);
+    m_pRulesPaneKeeper->Attach(this, m_pRulesPane);
+    connect(m_pRulesPane, &QDockWidget::visibilityChanged, this, &CMainFrame::UpdateCommandStates);
+}
+
+void CMainFrame::ToggleRulesPane() {
+    const bool show = m_pRulesPane->isHidden();
+    m_pRulesPane->setVisible(show);
+    MakeRoomForRulesPane(show);
+    if (show)
+        m_pRulesPane->FirstField()->setFocus(Qt::ShortcutFocusReason);
+    else
+        m_pView->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CMainFrame::MakeRoomForRulesPane(bool shown) {
+    if (isMaximized() || isFullScreen() || isMinimized() || m_pRulesPane->isFloating())
+        return;
+    if (!shown) {
+        if (size() == m_grownSize && !m_paneGrowth.isEmpty())
+            resize(size() - m_paneGrowth);
+        m_paneGrowth = QSize();
+        return;
+    }
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
+    const QSize pane = m_pRulesPane->PreferredSize();
+    QSize wanted(width() + pane.width(), std::max(height(), height() - m_pView->height() + pane.height()));
+    if (screen.isValid())
+        wanted = wanted.boundedTo(screen.size() - (frameGeometry().size() - size()));
+    m_paneGrowth = wanted - size();
+    resize(wanted);
+    resizeDocks({m_pRulesPane}, {pane.width()}, Qt::Horizontal);
+    m_grownSize = size();
+    // Kept on the screen: a window that grew past its right or bottom edge moves back.
+    if (screen.isValid()) {
+        QRect frame = frameGeometry();
+        frame.moveRight(std::min(frame.right(), screen.right()));
+        frame.moveBottom(std::min(frame.bottom(), screen.bottom()));
+        move(frame.topLeft());
+    }
 }
 
 bool CMainFrame::EditProperties(CPictureSettings& values) {

@@ -21,6 +21,8 @@ class CCmdUI;
 class CFullScreenSwitch;
 class CLayoutKeeper;
 class CRecentFileList;
+class CRulesPane;
+class CRulesPaneKeeper;
 class CTendrilDoc;
 class CTendrilView;
 class QLabel;
@@ -67,6 +69,12 @@ class CMainFrame : public QMainWindow, public CDocFrame {
   private:
     void CreateToolBar();
     void CreateStatusBar();
+    void CreateRulesPane();
+    // Shows the rules pane when hidden, with the keyboard on its first field, and hides it when shown.
+    void ToggleRulesPane();
+    // Grows the window, within the screen, so that the picture keeps its room beside the pane shown;
+    // a hide gives that growth back while the window was not resized meanwhile.
+    void MakeRoomForRulesPane(bool shown);
     // The frame's own commands and their update handlers; false for an identifier it does not handle.
     bool OnFrameCommand(UINT id);
     bool OnUpdateFrameCommand(UINT id, CCmdUI& cmdUI);
@@ -80,6 +88,11 @@ class CMainFrame : public QMainWindow, public CDocFrame {
     QLabel* m_pTextPane = nullptr;
     QWidget* m_pProgressPane = nullptr;
     CTendrilView* m_pView = nullptr;
+    CRulesPane* m_pRulesPane = nullptr;
+    std::unique_ptr<CRulesPaneKeeper> m_pRulesPaneKeeper;
+    // What showing the pane added to the window, and the size it gave the window.
+    QSize m_paneGrowth;
+    QSize m_grownSize;
     std::unique_ptr<CLayoutKeeper> m_pLayoutKeeper;
     std::unique_ptr<CFullScreenSwitch> m_pFullScreen;
     CMenuDecoration m_menuDecoration;

@@ -17,6 +17,7 @@
 #include "shell/recent_file_list.h"
 #include "shell/resources/shell_ids.h"
 #include "shell/resources/string_table.h"
+#include "shell/rules_pane.h"
 
 namespace {
 
@@ -84,6 +85,9 @@ bool CMainFrame::OnFrameCommand(UINT id) {
         case ID_VIEW_FULLSCREEN:
             m_pFullScreen->Toggle();
             return true;
+        case ID_VIEW_RULES_PANE:
+            ToggleRulesPane();
+            return true;
         case ID_CANCEL_FULLSCREEN:
             if (m_pFullScreen->IsActive())
                 m_pFullScreen->Toggle();
@@ -100,6 +104,9 @@ bool CMainFrame::OnUpdateFrameCommand(UINT id, CCmdUI& cmdUI) {
             return true;
         case ID_VIEW_STATUS_BAR:
             cmdUI.SetCheck(!statusBar()->isHidden());
+            return true;
+        case ID_VIEW_RULES_PANE:
+            cmdUI.SetCheck(m_pRulesPane && !m_pRulesPane->isHidden());
             return true;
         case ID_EDIT_UNDO:
             cmdUI.Enable(m_history.CanUndo());

@@ -28,7 +28,8 @@ const MenuEntry kMenus[] = {
     {QT_TRANSLATE_NOOP("Menu", "&Edit"),
      {ID_EDIT_COPY, kSeparator, ID_MORE_STEPS, ID_LESS_STEPS, kSeparator, ID_EDIT_UNDO, ID_EDIT_REDO}},
     {QT_TRANSLATE_NOOP("Menu", "&View"),
-     {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_FULLSCREEN, kSeparator, ID_PROPERTIES}},
+     {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_FULLSCREEN, kSeparator, ID_PROPERTIES,
+      ID_VIEW_RULES_PANE}},
     {QT_TRANSLATE_NOOP("Menu", "&Help"), {ID_HELP_MANUAL, ID_HELP_LINK, kSeparator, ID_APP_ABOUT}},
 };
 

@@ -34,6 +34,8 @@ enum class FieldKind { kRule, kInteger, kReal, kColor };
 struct SettingFieldInfo {
     SettingField id;
     FieldKind kind;
+    // The setting's key in the document file; also the object name of the field's control.
+    const char* key;
     // The label's text, with its mnemonic, in the translation context of the sheet's page.
     const char* context;
     const char* label;

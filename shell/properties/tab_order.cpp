@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-void SetTabOrder(std::initializer_list<QWidget*> controls) {
+void SetTabOrder(std::span<QWidget* const> controls) {
     QWidget* previous = nullptr;
     for (QWidget* control : controls) {
         if (previous)

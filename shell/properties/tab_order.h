@@ -2,7 +2,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 class QWidget;
 
-void SetTabOrder(std::initializer_list<QWidget*> controls);
+void SetTabOrder(std::span<QWidget* const> controls);
+inline void SetTabOrder(std::initializer_list<QWidget*> controls) {
+    SetTabOrder(std::span<QWidget* const>(controls.begin(), controls.size()));
+}

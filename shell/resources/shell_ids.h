@@ -28,6 +28,7 @@ inline constexpr UINT ID_VIEW_TOOLBAR = 59392;
 inline constexpr UINT ID_VIEW_STATUS_BAR = 59393;
 inline constexpr UINT ID_VIEW_FULLSCREEN = 32774;
 inline constexpr UINT ID_CANCEL_FULLSCREEN = 32775;
+inline constexpr UINT ID_VIEW_RULES_PANE = 32830;
 
 // Help.
 inline constexpr UINT ID_APP_ABOUT = 57664;

@@ -29,6 +29,7 @@ const std::map<UINT, const char*>& ShellTable() {
          QT_TRANSLATE_NOOP("StringTable", "Show or hide the status bar\nToggle StatusBar")},
         {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("StringTable", "Undo the last change\nUndo")},
         {ID_EDIT_REDO, QT_TRANSLATE_NOOP("StringTable", "Redo the change undone last\nRedo")},
+        {ID_VIEW_RULES_PANE, QT_TRANSLATE_NOOP("StringTable", "Show or hide the rules pane\nRules Pane")},
         {IDS_APP_TITLE, "Tendril 1.0"},
     };
     return table;

@@ -327,4 +327,11 @@ Rules Pane</source>
         <translation>Разработчик: Vantor</translation>
     </message>
 </context>
+<context>
+    <name>CRulesPane</name>
+    <message>
+        <source>L-system</source>
+        <translation>L-система</translation>
+    </message>
+</context>
 </TS>

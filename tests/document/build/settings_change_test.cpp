@@ -11,23 +11,6 @@
 
 namespace {
 
-class GoOn : public CBuildCheckpoint {
-  public:
-    bool Checkpoint(std::int32_t) override { return true; }
-};
-
-// The rows a build of `settings` alone draws on a fresh image, on this thread.
-std::vector<BYTE> PictureOf(const CPictureSettings& settings) {
-    CInterfacePtr<IImage> image;
-    if (MakePictureImage(CreateServerImage, SIZE{settings.m_nImageWidth, settings.m_nImageHeight},
-                         settings.m_crBackground, image) != PictureImageStep::kDone)
-        return {};
-    GoOn task;
-    if (BuildPicture(settings, image, std::string(), task, {}) != kBuildDone)
-        return {};
-    return PictureRows(image);
-}
-
 class SettingsChangeTest : public DocTest {
   protected:
     // A dragon of some thousands of lines: each build runs long enough to be caught running.
