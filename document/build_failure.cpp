@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/production_problem.h"
 #include "engine/lsystem_2d.h"
 #include "engine/lsystem_3d.h"
 #include "engine/rule_check.h"
@@ -118,6 +119,8 @@ double Angle(LONG mul, DWORD dev) {
 }  // namespace
 
 std::string BuildFailureCause(const CPictureSettings& s, bool hasPathName) {
+    if (std::string production = FindProductionProblem(s); !production.empty())
+        return production;
     if (s.m_nAngleDev == 0)
         return ZeroDenominator("angle Dev");
     if (s.m_nTurnDev == 0)
@@ -126,7 +129,7 @@ std::string BuildFailureCause(const CPictureSettings& s, bool hasPathName) {
     if (s.m_bVrml == 0) {
         CLSystem2D lsystem;
         if (!lsystem.Init(s.m_strAxiom, s.m_strNewF, s.m_strNewX, s.m_strNewY, s.m_strNewB, start, turn,
-                          s.m_nSteps))
+                          s.m_nSteps, s.m_nSeed))
             return LimitCause(s);
         return CommandFaultCause(s, lsystem.GetCommands(), false);
     }
@@ -134,7 +137,7 @@ std::string BuildFailureCause(const CPictureSettings& s, bool hasPathName) {
         return ZeroDenominator("bend Dev");
     CLSystem3D lsystem;
     if (!lsystem.Init(s.m_strAxiom, s.m_strNewF, s.m_strNewX, s.m_strNewY, s.m_strNewB, start, turn,
-                      Angle(s.m_nBendMul, s.m_nBendDev), s.m_nSteps))
+                      Angle(s.m_nBendMul, s.m_nBendDev), s.m_nSteps, s.m_nSeed))
         return LimitCause(s);
     if (!hasPathName)
         return "a scene is written beside its document, and this one has no file name";

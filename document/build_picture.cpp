@@ -51,7 +51,7 @@ std::int32_t WalkRaster(const CPictureSettings& s, double start, double turn, CB
                         SizeOf sizeOf, DrawPass draw) {
     CLSystem2D lsystem;
     if (!lsystem.Init(s.m_strAxiom, s.m_strNewF, s.m_strNewX, s.m_strNewY, s.m_strNewB, start, turn,
-                      s.m_nSteps)) {
+                      s.m_nSteps, s.m_nSeed)) {
         return kBuildFailed;
     }
     if (!BeginPhase(task, lsystem.GetLength()))
@@ -133,7 +133,7 @@ std::int32_t BuildBranches(const CPictureSettings& s, CBuildCheckpoint& task,
         return kBuildFailed;
     CLSystem3D lsystem;
     if (!lsystem.Init(s.m_strAxiom, s.m_strNewF, s.m_strNewX, s.m_strNewY, s.m_strNewB, angles->start,
-                      angles->turn, *bend, s.m_nSteps)) {
+                      angles->turn, *bend, s.m_nSteps, s.m_nSeed)) {
         return kBuildFailed;
     }
     if (!BeginPhase(task, lsystem.GetLength()))

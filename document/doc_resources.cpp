@@ -30,6 +30,16 @@ const std::map<UINT, const char*>& EnglishTable() {
         {IDS_CANT_CREATE_IMAGE, "Can't create the picture at this size!"},
         {IDS_CANT_SAVE_FILE, "Can't save the file %1!\nThe document keeps its changes."},
         {IDS_CANT_OPEN_FILE, "Can't open the file %1!"},
+        {IDS_PRODUCTION_FAULT, "The production of %1 (\"%2\"): %3"},
+        {IDS_ALTERNATIVE_FAULT, "alternative %1, character %2: %3"},
+        {IDS_NOTHING_BEFORE_BAR, "nothing stands before the \"|\"."},
+        {IDS_NOTHING_AFTER_BAR, "nothing stands after the \"|\"."},
+        {IDS_EMPTY_ALTERNATIVE, "the alternative is empty."},
+        {IDS_WEIGHT_NOT_NUMBER, "the weight \"%1\" is not a number."},
+        {IDS_WEIGHT_NOT_POSITIVE, "the weight \"%1\" is not more than 0."},
+        {IDS_WEIGHT_TOO_LARGE, "the weight \"%1\" is more than 1000000."},
+        {IDS_WEIGHT_TOO_PRECISE, "the weight \"%1\" has more than six decimals."},
+        {IDS_TOO_MANY_ALTERNATIVES, "a production holds at most 255 alternatives."},
         {IDS_DOCUMENT_OVER_LIMIT, "A document file holds at most %1."},
         {IDS_SERVER_LIBRARY_GONE, "The class registry %1 names %2, which does not exist."},
         {IDS_SERVER_LIBRARY_FAILS, "The class registry %1 names %2, which does not load: %3"},
@@ -63,7 +73,9 @@ std::string DocStringNaming(UINT id, const std::string& name) {
 }
 
 std::string DocStringFilled(UINT id, const std::vector<std::string>& values) {
-    const std::string format = LoadStdString(id);
+    std::string format = LoadStdString(id);
+    if (format.empty() && EnglishDocString(id) != nullptr)
+        format = EnglishDocString(id);  // a tool without a string table of its own
     std::string text;
     for (std::size_t i = 0; i < format.size(); ++i) {
         const char next = i + 1 < format.size() ? format[i + 1] : '\0';

@@ -36,6 +36,19 @@ inline constexpr UINT IDS_DOCUMENT_OVER_LIMIT = 32804;  // "%1" stands for the l
 // "%3" the loader's reason.
 inline constexpr UINT IDS_SERVER_LIBRARY_GONE = 32820;
 inline constexpr UINT IDS_SERVER_LIBRARY_FAILS = 32821;
+// A production whose alternatives do not read: "%1" its letter, "%2" its key, "%3" what is wrong.
+inline constexpr UINT IDS_PRODUCTION_FAULT = 32860;
+// "%1" the alternative's number, "%2" the character's, "%3" what is wrong there.
+inline constexpr UINT IDS_ALTERNATIVE_FAULT = 32861;
+// What is wrong; "%1" stands for the weight as written.
+inline constexpr UINT IDS_NOTHING_BEFORE_BAR = 32862;
+inline constexpr UINT IDS_NOTHING_AFTER_BAR = 32863;
+inline constexpr UINT IDS_EMPTY_ALTERNATIVE = 32864;
+inline constexpr UINT IDS_WEIGHT_NOT_NUMBER = 32865;
+inline constexpr UINT IDS_WEIGHT_NOT_POSITIVE = 32866;
+inline constexpr UINT IDS_WEIGHT_TOO_LARGE = 32867;
+inline constexpr UINT IDS_WEIGHT_TOO_PRECISE = 32868;
+inline constexpr UINT IDS_TOO_MANY_ALTERNATIVES = 32869;
 
 // The English text of id; null when the table has none.
 const char* EnglishDocString(UINT id);
@@ -47,5 +60,5 @@ void RegisterEnglishDocStrings();
 std::string DocStringNaming(UINT id, const std::string& name);
 
 // The text of id with each of "%1" to "%9" replaced by the value of that place (values are never read
-// as a format, nor searched again).
+// as a format, nor searched again). Without a string table that knows id, the English text.
 std::string DocStringFilled(UINT id, const std::vector<std::string>& values);

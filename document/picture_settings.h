@@ -1,5 +1,6 @@
-// The 22 settings of one picture, as the document file and the build see them. The document derives
-// from this object; the settings table binds each member to its key in the file.
+// The settings of one picture, as the document file and the build see them: the 22 every document
+// file holds, and the seed of the choices between alternatives. The document derives from this
+// object; the settings table binds each member to its key in the file.
 #pragma once
 
 #include <string>
@@ -29,6 +30,7 @@ struct CPictureSettings {
     LONG m_nBendMul = 0;              // "bend Mul": bend angle of < and >, scenes only
     DWORD m_nBendDev = 0;             // "bend Dev"
     DWORD m_nSteps = 0;               // "steps": rewriting generations
+    DWORD m_nSeed = 0;                // "Seed": chooses between a production's alternatives
 
     friend bool operator==(const CPictureSettings&, const CPictureSettings&) = default;
 };

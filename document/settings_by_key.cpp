@@ -70,6 +70,15 @@ std::string SetSettingByKey(CPictureSettings& settings, const std::string& key, 
             settings.*std::get<double S::*>(entry->member) = number;
             return {};
         }
+        case SettingKind::Unsigned: {
+            std::int64_t number = 0;
+            if (!ParseWholeInteger(value, number) || number < 0 || number > UINT32_MAX) {
+                return "\"" + std::string(entry->key) + "\" takes a whole number from 0 to " +
+                       std::to_string(UINT32_MAX) + ", not \"" + value + "\"";
+            }
+            settings.*std::get<DWORD S::*>(entry->member) = static_cast<DWORD>(number);
+            return {};
+        }
         case SettingKind::StringList:
             break;
     }

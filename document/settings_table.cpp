@@ -1,5 +1,8 @@
 #include "document/settings_table.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <array>
 
 #include "document/settings_real.h"
@@ -20,6 +23,41 @@ CSettingEntry UInt(const char* key, DWORD S::*member, LONG fallback) {
 }
 CSettingEntry Real(const char* key, double S::*member, double fallback) {
     return {key, SettingKind::Real, "", 0, fallback, member};
+}
+
+// "Seed" matters to a document that has it, or whose productions have alternatives to choose between.
+bool SeedMatters(const CPictureSettings& s) {
+    if (s.m_nSeed != 0)
+        return true;
+    for (const std::string* text : {&s.m_strNewF, &s.m_strNewX, &s.m_strNewY, &s.m_strNewB})
+        if (text->find('|') != std::string::npos)
+            return true;
+    return false;
+}
+
+CSettingEntry Seed(const char* key, DWORD S::*member) {
+    return {key, SettingKind::Unsigned, "", 0, 0.0, member, SeedMatters};
+}
+
+// The leading decimal digits of a text, at most 4294967295; the fallback when there are none.
+DWORD ReadUnsigned(const std::string& text, DWORD fallback) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i < text.size() && text[i] == '+')
+        ++i;
+    if (i == text.size() || text[i] < '0' || text[i] > '9')
+        return fallback;
+    std::uint64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<std::uint64_t>(UINT32_MAX, value * 10 + static_cast<std::uint64_t>(text[i] - '0'));
+    return static_cast<DWORD>(value);
+}
+
+bool HoldsKey(CSettingsStore& store, const char* key) {
+    CStringList keys;
+    store.GetKeys(keys);
+    return std::any_of(keys.begin(), keys.end(),
+                       [key](const std::string& name) { return strcasecmp(name.c_str(), key) == 0; });
 }
 
 // Flags and colours are 32-bit members; a file stores them as signed decimal integers.
@@ -63,6 +101,7 @@ const CSettingEntry* DocumentSettingsTable() {
         Real("Branches", &S::m_dBranches, 2.0),
         Int("GZ", &S::m_bGzip, 0),
         Int("Antialiasing", &S::m_bAntialias, 1),
+        Seed("Seed", &S::m_nSeed),
     };
     return table.data();
 }
@@ -84,6 +123,10 @@ bool LoadSettings(CSettingsStore& store, CPictureSettings& object, int count, co
             case SettingKind::StringList:
                 ReadStringList(store, entry.key, object.*std::get<CStringList S::*>(entry.member));
                 break;
+            case SettingKind::Unsigned:
+                object.*std::get<DWORD S::*>(entry.member) =
+                    ReadUnsigned(store.GetString(entry.key, ""), static_cast<DWORD>(entry.defaultInt));
+                break;
         }
     }
     return true;
@@ -93,6 +136,8 @@ bool SaveSettings(CSettingsStore& store, const CPictureSettings& object, int cou
                   const CSettingEntry* table) {
     for (int row = count - 1; row >= 0; --row) {
         const CSettingEntry& entry = table[row];
+        if (entry.writtenFor != nullptr && !entry.writtenFor(object) && !HoldsKey(store, entry.key))
+            continue;
         bool written = false;
         switch (entry.kind) {
             case SettingKind::Text:
@@ -106,6 +151,10 @@ bool SaveSettings(CSettingsStore& store, const CPictureSettings& object, int cou
                 break;
             case SettingKind::StringList:
                 written = WriteStringList(store, entry.key, object.*std::get<CStringList S::*>(entry.member));
+                break;
+            case SettingKind::Unsigned:
+                written =
+                    store.WriteString(entry.key, std::to_string(object.*std::get<DWORD S::*>(entry.member)));
                 break;
         }
         if (!written)

@@ -9,7 +9,8 @@
 #include "document/picture_settings.h"
 #include "document/settings_store.h"
 
-enum class SettingKind { Text, Integer, Real, StringList };
+// Unsigned: a 32-bit member stored as an unsigned decimal number.
+enum class SettingKind { Text, Integer, Real, StringList, Unsigned };
 
 // Where a row's value lives inside the settings object.
 using SettingMember =
@@ -23,9 +24,14 @@ struct CSettingEntry {
     LONG defaultInt;
     double defaultReal;
     SettingMember member;
+    // Whether a save writes the row for these settings; null: always. A row a save leaves out is
+    // still written over where the file already holds it.
+    bool (*writtenFor)(const CPictureSettings&) = nullptr;
 };
 
-inline constexpr int kDocumentSettingsCount = 22;
+// The 22 rows every document file holds, then "Seed", written only where it matters: when it is not
+// 0, or when a production has alternatives.
+inline constexpr int kDocumentSettingsCount = 23;
 
 // The document's table, built on first use and never changed.
 const CSettingEntry* DocumentSettingsTable();

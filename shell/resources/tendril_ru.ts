@@ -267,6 +267,46 @@ The document keeps its changes.</source>
 Изменения документа не потеряны.</translation>
     </message>
     <message>
+        <source>The production of %1 (&quot;%2&quot;): %3</source>
+        <translation>Правило для %1 (&quot;%2&quot;): %3</translation>
+    </message>
+    <message>
+        <source>alternative %1, character %2: %3</source>
+        <translation>вариант %1, символ %2: %3</translation>
+    </message>
+    <message>
+        <source>nothing stands before the &quot;|&quot;.</source>
+        <translation>перед &quot;|&quot; ничего нет.</translation>
+    </message>
+    <message>
+        <source>nothing stands after the &quot;|&quot;.</source>
+        <translation>после &quot;|&quot; ничего нет.</translation>
+    </message>
+    <message>
+        <source>the alternative is empty.</source>
+        <translation>вариант пуст.</translation>
+    </message>
+    <message>
+        <source>the weight &quot;%1&quot; is not a number.</source>
+        <translation>вес &quot;%1&quot; не является числом.</translation>
+    </message>
+    <message>
+        <source>the weight &quot;%1&quot; is not more than 0.</source>
+        <translation>вес &quot;%1&quot; не больше 0.</translation>
+    </message>
+    <message>
+        <source>the weight &quot;%1&quot; is more than 1000000.</source>
+        <translation>вес &quot;%1&quot; больше 1000000.</translation>
+    </message>
+    <message>
+        <source>the weight &quot;%1&quot; has more than six decimals.</source>
+        <translation>у веса &quot;%1&quot; больше шести знаков после точки.</translation>
+    </message>
+    <message>
+        <source>a production holds at most 255 alternatives.</source>
+        <translation>в правиле может быть не больше 255 вариантов.</translation>
+    </message>
+    <message>
         <source>Can't open the file %1!</source>
         <translation>Не удаётся открыть файл %1!</translation>
     </message>

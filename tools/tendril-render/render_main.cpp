@@ -11,6 +11,7 @@
 #include "document/document_load.h"
 #include "document/mesh_file.h"
 #include "document/new_document_values.h"
+#include "document/production_problem.h"
 #include "document/settings_by_key.h"
 #include "document/settings_ini_save.h"
 #include "document/settings_limits.h"
@@ -121,6 +122,8 @@ int Render(const RenderOptions& options) {
             return Fail(refused);
     }
     ClampOpenedSettings(settings);
+    if (const std::string production = FindProductionProblem(settings); !production.empty())
+        return Fail(production);
     if (options.fitSize)
         FitIntoSquare(settings.m_nImageWidth, settings.m_nImageHeight, *options.fitSize);
 

@@ -64,6 +64,11 @@ std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>
                 return std::nullopt;
             }
             options.settings.emplace_back(assignment->substr(0, equals), assignment->substr(equals + 1));
+        } else if (argument == "--seed") {
+            const std::optional<std::string> seed = value();
+            if (!seed)
+                return std::nullopt;
+            options.settings.emplace_back("Seed", *seed);  // as --set Seed=N
         } else if (argument == "--save") {
             const std::optional<std::string> path = value();
             if (!path)
@@ -120,8 +125,9 @@ std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>
 }
 
 const char* RenderUsage() {
-    return "usage: tendril-render [--new] [--set KEY=VALUE]... [--size N] [--format NAME] [--in-place]\n"
-           "                      [--time-limit S] [--save FILE.tdl] [--open] [DOCUMENT.tdl] [OUTPUT]\n"
+    return "usage: tendril-render [--new] [--set KEY=VALUE]... [--seed N] [--size N] [--format NAME]\n"
+           "                      [--in-place] [--time-limit S] [--save FILE.tdl] [--open] [DOCUMENT.tdl]\n"
+           "                      [OUTPUT]\n"
            "\n"
            "Renders the picture of a Tendril document without a window.\n"
            "\n"
@@ -129,6 +135,8 @@ const char* RenderUsage() {
            "  --new            start from the values of a new document instead (the Koch snowflake)\n"
            "  --set KEY=VALUE  change one setting, named by its key in the document file\n"
            "                   (--set steps=4 --set \"Line Color=255\")\n"
+           "  --seed N         choose between the productions' alternatives by seed N, 0 to 4294967295\n"
+           "                   (the same as --set Seed=N); the same seed draws the same picture\n"
            "  --size N         fit the picture into N x N pixels, keeping its proportions\n"
            "  --format NAME    write OUTPUT as bmp, png or svg whatever its name ends in\n"
            "  --in-place       write the picture into the file OUTPUT itself (truncated, then written), for\n"

@@ -1,6 +1,6 @@
 // The command line of tendril-render:
-//   tendril-render [--new] [--set KEY=VALUE]... [--size N] [--format NAME] [--in-place] [--time-limit S]
-//                  [--save FILE.tdl] [--open] [DOCUMENT.tdl] [OUTPUT]
+//   tendril-render [--new] [--set KEY=VALUE]... [--seed N] [--size N] [--format NAME] [--in-place]
+//                  [--time-limit S] [--save FILE.tdl] [--open] [DOCUMENT.tdl] [OUTPUT]
 #pragma once
 
 #include <optional>
@@ -10,7 +10,7 @@
 
 struct RenderOptions {
     bool newDocument = false;
-    std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
+    std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE and --seed N, in order
     std::optional<std::string> savePath;                        // --save FILE.tdl
     bool open = false;                                          // --open
     std::optional<int> fitSize;                                 // --size N: fit the picture into N x N

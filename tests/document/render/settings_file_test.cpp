@@ -100,6 +100,35 @@ TEST(SettingsFile, ANewDocumentSurvivesSaveAndLoad) {
     EXPECT_EQ(Load(path), settings);
 }
 
+TEST(SettingsFile, TheSeedIsWrittenWhereItMattersAndReadAsUnsigned) {
+    const std::string path = TempFile("seed.tdl");
+    CPictureSettings s = NewDocumentValues();
+    ASSERT_TRUE(Save(path, s));
+    EXPECT_EQ(testenv::ReadFile(path).find("Seed"), std::string::npos);
+    s.m_nSeed = 4294967295u;
+    ASSERT_TRUE(Save(path, s));
+    EXPECT_NE(testenv::ReadFile(path).find("\nSeed=4294967295\n"), std::string::npos);
+    EXPECT_EQ(Load(path), s);
+    // Back to 0: written over where it stands, so the file does not keep the old seed.
+    s.m_nSeed = 0;
+    ASSERT_TRUE(Save(path, s));
+    EXPECT_NE(testenv::ReadFile(path).find("\nSeed=0\n"), std::string::npos);
+    EXPECT_EQ(Load(path), s);
+    const std::string fresh = TempFile("alternatives.tdl");
+    s.m_strNewX = "X|XX";
+    ASSERT_TRUE(Save(fresh, s));
+    EXPECT_EQ(testenv::ReadFile(fresh).substr(0, 14), "[Main]\nSeed=0\n");
+    struct Case {
+        const char* text;
+        DWORD seed;
+    };
+    for (const Case& c : {Case{"7", 7}, Case{" +12 ", 12}, Case{"99999999999", 4294967295u}, Case{"-1", 0},
+                          Case{"x", 0}, Case{"", 0}}) {
+        ASSERT_TRUE(testenv::WriteFile(path, std::string("[Main]\nSeed=") + c.text + "\n"));
+        EXPECT_EQ(Load(path).m_nSeed, c.seed) << c.text;
+    }
+}
+
 TEST(SettingsFile, TextsReadBackAsTheirFirst1023Characters) {
     const std::string path = TempFile("long.tdl");
     CPictureSettings settings = NewDocumentValues();
