@@ -5,6 +5,10 @@ BUILD_PACKAGES=(
     zlib1g-dev libpng-dev libdeflate-dev libisal-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+# KDE's libraries, for the KDE thumbnail plugin (built only where they are installed).
+KDE_PACKAGES=(
+    libkf5kio-dev
+)
 TEST_PACKAGES=(
     clang libclang-rt-14-dev clang-format
     imagemagick

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
+packages=("${BUILD_PACKAGES[@]}" "${KDE_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 scripts/install-deps.sh "${packages[@]}"
 tests/tools/install_gltf_validator.sh
