@@ -17,6 +17,7 @@ TEST_PACKAGES=(
     librsvg2-bin libxml2-utils
     desktop-file-utils shared-mime-info libglib2.0-bin
     man-db groff-base
+    tumbler dbus-daemon python3-gi gir1.2-gnomedesktop-4.0 bubblewrap kio-extras
 )
 # What scripts/package.sh needs beside the build: CPack's dependency computation.
 PACKAGE_PACKAGES=(
