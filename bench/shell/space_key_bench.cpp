@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/common/dragon_values.h"
+#include "bench/common/paint_clock.h"
 #include "bench/common/private_server.h"
 #include "document/doc_resources.h"
 #include "document/new_document_values.h"
@@ -26,38 +27,9 @@
 #include "shell/resources/string_table.h"
 #include "shell/tendril_view.h"
 
+void RegisterRulesPaneBenchmarks();
+
 namespace {
-
-// Delivers the view's paints itself, so that it knows when each one has ended.
-class PaintClock : public QObject {
-  public:
-    explicit PaintClock(QElapsedTimer& clock) : m_clock(clock) {}
-    qint64 lastPaintEnd = 0;
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint || m_inside)
-            return false;
-        m_inside = true;
-        static_cast<QWidget*>(watched)->removeEventFilter(this);
-        QCoreApplication::sendEvent(watched, event);
-        watched->installEventFilter(this);
-        m_inside = false;
-        lastPaintEnd = m_clock.nsecsElapsed();
-        ++paints;
-        return true;
-    }
-
-  private:
-    QElapsedTimer& m_clock;
-    bool m_inside = false;
-};
-
-void Settle(CTendrilDoc& doc) {
-    while (doc.IsBuildRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
 
 void SpaceKeyOnTheDragon(benchmark::State& state) {
     CRecentFileList recent(12);
@@ -133,6 +105,7 @@ int main(int argc, char** argv) {
     InstallStringTable();
     SetMessageBoxFunction([](const char*, UINT, UINT) { return IDOK; });
     benchmark::Initialize(&argc, argv);
+    RegisterRulesPaneBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
