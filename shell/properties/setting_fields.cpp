@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <vector>
 
+#include "document/production_problem.h"
 #include "document/settings_limits.h"
+#include "engine/production_alternatives.h"
 #include "engine/rule_check.h"
 
 namespace {
@@ -186,15 +189,30 @@ FieldRead ReadRule(SettingField id, const QString& text, bool commands, bool spa
         for (qsizetype i = 0; i < text.size(); ++i)
             if (text.at(i).unicode() >= 128)
                 return Refused(QString(), AtCharacter(kNotACommand, text, i), static_cast<int>(i + 1));
-        if (const RuleFault fault = FindRuleFault(text.toStdString(), spatial)) {
-            const char* what =
-                fault.kind == RuleFaultKind::kNotACommand ? kNotACommand
-                : fault.kind == RuleFaultKind::kUnclosedGroup
-                    ? QT_TRANSLATE_NOOP("CDataExchange", "Character %1, \"%2\", has no matching \"]\".")
-                    : QT_TRANSLATE_NOOP("CDataExchange", "Character %1, \"%2\", closes no \"[\".");
-            const auto index = static_cast<qsizetype>(fault.index);
-            return Refused(QString(), AtCharacter(what, text, index), static_cast<int>(index + 1));
+        const std::string bytes = text.toStdString();
+        // A production may be written as weighted alternatives; each one is walked as it stands.
+        std::vector<CAlternative> alternatives;
+        if (id != SettingField::kAxiom && UsesAlternatives(bytes)) {
+            if (const auto problem = ParseAlternatives(bytes, alternatives)) {
+                QString what = QString::fromStdString(AlternativeProblemText(*problem));
+                what[0] = what[0].toUpper();  // it begins the pane's sentence
+                return Refused(QString(), what, static_cast<int>(problem->column));
+            }
+        } else {
+            alternatives = {CAlternative{bytes, 1}};
         }
+        for (const CAlternative& alternative : alternatives)
+            if (const RuleFault fault = FindRuleFault(alternative.text, spatial)) {
+                const char* what =
+                    fault.kind == RuleFaultKind::kNotACommand ? kNotACommand
+                    : fault.kind == RuleFaultKind::kUnclosedGroup
+                        ? QT_TRANSLATE_NOOP("CDataExchange", "Character %1, \"%2\", has no matching \"]\".")
+                        : QT_TRANSLATE_NOOP("CDataExchange", "Character %1, \"%2\", closes no \"[\".");
+                // Bytes and characters count alike here: the text is plain ASCII by now.
+                const auto index =
+                    static_cast<qsizetype>(alternative.text.data() - bytes.data() + fault.index);
+                return Refused(QString(), AtCharacter(what, text, index), static_cast<int>(index + 1));
+            }
     }
     value = text.toStdString();
     return {};

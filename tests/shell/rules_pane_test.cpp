@@ -347,3 +347,25 @@ TEST(PanePlacementTest, RoundTripsAndRefusesWhatItCannotRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// A production written as weighted alternatives reads in the pane as in a build: typed on, applied.
+TEST_F(RulesPaneTest, AlternativesOfAProductionAreEditedLikeAnyRule) {
+    auto f = PaneFrame();
+    ASSERT_TRUE(f->frame.Files().OpenDocumentFile(TENDRIL_SOURCE_DIR "/examples/stochastic-bush.tdl"));
+    WaitForBuild(*f);
+    const std::string production = f->doc.m_strNewF;
+    ASSERT_NE(production.find('|'), std::string::npos);
+    EXPECT_EQ(Edit(*f, "newf")->text(), QString::fromStdString(production));
+    Edit(*f, "newf")->setFocus();
+    Edit(*f, "newf")->end(false);
+    QTest::keyClicks(Edit(*f, "newf"), "+");
+    WaitForBuild(*f);
+    EXPECT_EQ(f->doc.m_strNewF, production + "+");
+    EXPECT_FALSE(Control(*f, "newf")->property("refused").toBool());
+    EXPECT_TRUE(PictureRows(f->doc.GetImage()) == PictureOf(f->doc));
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace

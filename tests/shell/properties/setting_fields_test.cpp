@@ -76,6 +76,15 @@ TEST(SettingFields, RuleLengthAndBendsFollowTheField) {
     EXPECT_FALSE(ReadRule(SettingField::kNewF, "F>F", true, false, value).ok);
     EXPECT_TRUE(ReadRule(SettingField::kNewF, "F>F", true, true, value).ok);
     EXPECT_EQ(value, "F>F");
+    // Weighted alternatives of a production: each walked as it stands, faults placed in the whole text.
+    EXPECT_TRUE(ReadRule(SettingField::kNewF, "F[+F]F | 2:F[-F]F | F", true, false, value).ok);
+    const FieldRead inside = ReadRule(SettingField::kNewF, "F | 2:F[-F", true, false, value);
+    EXPECT_EQ(inside.position, 8);
+    EXPECT_EQ(inside.Reason(), "Character 8, \"[\", has no matching \"]\".");
+    const FieldRead weight = ReadRule(SettingField::kNewX, "F | 0:F", true, false, value);
+    EXPECT_FALSE(weight.ok);
+    EXPECT_EQ(weight.Reason().left(14), "Alternative 2,");
+    EXPECT_FALSE(ReadRule(SettingField::kAxiom, "F | F", true, false, value).ok);  // the axiom has none
 }
 
 TEST(SettingFields, SpokenLabelsDropMnemonicColonAndLineBreak) {
