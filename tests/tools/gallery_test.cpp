@@ -1,10 +1,13 @@
-// Every document of the gallery renders, a VRML 2.0 browser loads the gallery's scenes and an SVG
-// renderer draws its pictures written as SVG.
+// Every document of the gallery renders and gets a thumbnail, a VRML 2.0 browser loads the gallery's
+// scenes and sees them where their pictures draw them, and an SVG renderer draws its pictures written
+// as SVG.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "tests/common/test_env.h"
 #include "tests/document/image_server.h"
@@ -32,25 +35,65 @@ class Gallery : public testing::Test {
     void SetUp() override { ASSERT_TRUE(RegisterImageServerOnce()) << ORVIMAGE_MODULE_PATH; }
 };
 
+// Something was drawn: not every pixel is the background's.
+bool HasInk(const Pixels& pixels) {
+    return !pixels.rgb.empty() && std::count(pixels.rgb.begin(), pixels.rgb.end(), pixels.rgb.front()) !=
+                                      static_cast<std::ptrdiff_t>(pixels.rgb.size());
+}
+
+// Every document draws its picture; a 3-D one writes its scene too.
 TEST_F(Gallery, EveryDocumentRenders) {
     const std::vector<std::string> documents = GalleryDocuments();
     EXPECT_GE(documents.size(), 14u);
     const std::string folder = testenv::MakeTempDir("gallery");
     for (const std::string& document : documents) {
-        const std::string name = std::filesystem::path(document).stem().string();
-        const std::string output = folder + "/" + name + (IsScene(document) ? ".wrl" : ".png");
-        const ProcessResult run = RunProcess({TENDRIL_RENDER_PATH, document, output});
-        EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err;
+        const std::string name = folder + "/" + std::filesystem::path(document).stem().string();
+        SCOPED_TRACE(name);
+        const ProcessResult run = RunProcess({TENDRIL_RENDER_PATH, document, name + ".png"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(HasInk(DecodePng(testenv::ReadFile(name + ".png"))));
         if (IsScene(document)) {
-            EXPECT_GT(testenv::ReadFile(output).size(), 1000u) << name;
-        } else {
-            const Pixels pixels = DecodePng(testenv::ReadFile(output));
-            // Something was drawn: not every pixel is the background's.
-            EXPECT_NE(std::count(pixels.rgb.begin(), pixels.rgb.end(), pixels.rgb.front()),
-                      static_cast<std::ptrdiff_t>(pixels.rgb.size()))
-                << name;
+            ASSERT_EQ(RunProcess({TENDRIL_RENDER_PATH, document, name + ".wrl"}).exitCode, 0);
+            EXPECT_GT(testenv::ReadFile(name + ".wrl").size(), 1000u);
         }
     }
+}
+
+// The thumbnailer entry's own command, as a file manager runs it: every document gets a thumbnail
+// fitted into the size asked for, 3-D ones too, and nothing is written beside the document.
+TEST_F(Gallery, EveryDocumentGetsAThumbnail) {
+    const std::string entry = testenv::ReadFile(TENDRIL_THUMBNAILER_ENTRY);
+    const std::size_t exec = entry.find("\nExec=");
+    ASSERT_NE(exec, std::string::npos);
+    std::istringstream words(entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6));
+    const std::string folder = testenv::MakeTempDir("thumbnails");
+    int scenes = 0;
+    for (const std::string& original : GalleryDocuments()) {
+        const std::string name = std::filesystem::path(original).stem().string();
+        SCOPED_TRACE(name);
+        const std::string beside = folder + "/" + name;
+        ASSERT_TRUE(std::filesystem::create_directory(beside));
+        const std::string document = beside + "/" + name + ".tdl", thumbnail = folder + "/" + name + ".png";
+        ASSERT_TRUE(testenv::WriteFile(document, testenv::ReadFile(original)));
+        std::vector<std::string> command;
+        words.clear();
+        words.seekg(0);
+        for (std::string word; words >> word;)
+            command.push_back(word == "%s"   ? "128"
+                              : word == "%i" ? document
+                              : word == "%o" ? thumbnail
+                                             : word);
+        ASSERT_FALSE(command.empty());
+        command[0] = TENDRIL_RENDER_PATH;
+        const ProcessResult run = RunProcess(command);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const Pixels pixels = DecodePng(testenv::ReadFile(thumbnail));
+        EXPECT_EQ(std::max(pixels.width, pixels.height), 128);
+        EXPECT_TRUE(HasInk(pixels));
+        EXPECT_EQ(testenv::NamesIn(beside), std::vector<std::string>{name + ".tdl"});
+        scenes += IsScene(original) ? 1 : 0;
+    }
+    EXPECT_GE(scenes, 2);
 }
 
 TEST_F(Gallery, AVrmlBrowserLoadsTheScenesWithoutComplaint) {
@@ -69,6 +112,74 @@ TEST_F(Gallery, AVrmlBrowserLoadsTheScenesWithoutComplaint) {
         EXPECT_EQ(loaded.exitCode, 0) << scene;
         EXPECT_EQ(loaded.err, "") << scene;
         EXPECT_NE(loaded.out.find("Extrusion"), std::string::npos) << scene;
+    }
+    EXPECT_GE(scenes, 2);
+}
+
+// Per pixel: whether it differs from the background (the top left pixel) by more than a faint shade.
+std::vector<bool> Drawn(const Pixels& p) {
+    std::vector<bool> drawn(static_cast<std::size_t>(p.width) * p.height);
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            int difference = 0;
+            for (int c = 0; c < 3; ++c) difference += std::abs(p.At(x, y)[c] - p.At(0, 0)[c]);
+            drawn[static_cast<std::size_t>(y) * p.width + x] = difference > 30;
+        }
+    }
+    return drawn;
+}
+
+// The share of the drawn pixels of `a` that lie within `reach` pixels, along either axis, of a drawn
+// pixel of `b`, both of `width` x `height`.
+double ShareNear(const std::vector<bool>& a, const std::vector<bool>& b, int width, int height, int reach) {
+    long drawn = 0, near = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!a[static_cast<std::size_t>(y) * width + x])
+                continue;
+            ++drawn;
+            bool found = false;
+            for (int v = std::max(0, y - reach); v <= std::min(height - 1, y + reach) && !found; ++v)
+                for (int u = std::max(0, x - reach); u <= std::min(width - 1, x + reach) && !found; ++u)
+                    found = b[static_cast<std::size_t>(v) * width + u];
+            near += found ? 1 : 0;
+        }
+    }
+    return drawn == 0 ? 0.0 : static_cast<double>(near) / drawn;
+}
+
+// A VRML 2.0 browser's own view of each gallery scene from its viewpoint, at the document's size, lies
+// where the scene's picture draws the branches: every pixel the browser draws is within 2 pixels of
+// one the picture draws, and all but 1 % of the picture's are within 3 of the browser's (its hairlines
+// and square pens reach a little further). Found: 100 % and at least 99.4 %.
+TEST_F(Gallery, AVrmlBrowserSeesTheScenesWhereTheirPicturesDrawThem) {
+    const std::string browser = FindProgram("view3dscene"), display = FindProgram("xvfb-run");
+    if (browser.empty() || display.empty())
+        GTEST_SKIP() << "no VRML 2.0 browser or virtual display (Debian packages view3dscene, xvfb)";
+    const std::string folder = testenv::MakeTempDir("browser-view");
+    int scenes = 0;
+    for (const std::string& document : GalleryDocuments()) {
+        if (!IsScene(document))
+            continue;
+        ++scenes;
+        const std::string name = folder + "/" + std::filesystem::path(document).stem().string();
+        SCOPED_TRACE(name);
+        ASSERT_EQ(RunProcess({TENDRIL_RENDER_PATH, document, name + ".wrl"}).exitCode, 0);
+        ASSERT_EQ(
+            RunProcess({TENDRIL_RENDER_PATH, "--set", "Antialiasing=0", document, name + ".png"}).exitCode,
+            0);
+        const Pixels picture = DecodePng(testenv::ReadFile(name + ".png"));
+        const std::string size = std::to_string(picture.width) + "x" + std::to_string(picture.height);
+        const ProcessResult shot =
+            RunProcess({display, "-a", "-s", "-screen 0 1024x1024x24", browser, name + ".wrl", "--geometry",
+                        size, "--screenshot", "0", name + ".seen.png"});
+        ASSERT_EQ(shot.exitCode, 0) << shot.err;
+        const Pixels seen = DecodeOpaquePng(testenv::ReadFile(name + ".seen.png"));
+        ASSERT_EQ(seen.width, picture.width);
+        ASSERT_EQ(seen.height, picture.height);
+        const std::vector<bool> ours = Drawn(picture), theirs = Drawn(seen);
+        EXPECT_EQ(ShareNear(theirs, ours, seen.width, seen.height, 2), 1.0);
+        EXPECT_GE(ShareNear(ours, theirs, seen.width, seen.height, 3), 0.99);
     }
     EXPECT_GE(scenes, 2);
 }
@@ -97,8 +208,6 @@ TEST_F(Gallery, AnSvgRendererDrawsThePicturesWhereTheRasterIs) {
             << "no XML checker or SVG renderer installed (Debian packages libxml2-utils, librsvg2-bin)";
     const std::string folder = testenv::MakeTempDir("svg-gallery");
     for (const std::string& document : GalleryDocuments()) {
-        if (IsScene(document))
-            continue;
         const std::string name = folder + "/" + std::filesystem::path(document).stem().string();
         SCOPED_TRACE(name);
         ASSERT_EQ(RunProcess({TENDRIL_RENDER_PATH, document, name + ".svg"}).exitCode, 0);

@@ -90,8 +90,8 @@ TEST_F(RenderTool, DrawsTheSameTriangleIntoBmpAndPng) {
 }
 
 // A file manager's thumbnailer: the picture fitted into N x N, written as PNG into the file the caller
-// made and holds open (a thumbnail service reads it back through its own descriptor), the document's
-// scene switched off so that nothing is written beside it.
+// made and holds open (a thumbnail service reads it back through its own descriptor); a 3-D document
+// gets the picture of its scene, and nothing is written beside it.
 TEST_F(RenderTool, ThumbnailsFitIntoASquareWrittenIntoTheCallersFile) {
     const std::string triangle = "[Main]\nsteps=0\nLine Color=255\nAntialiasing=0\n";
     const std::string doc = Document("wide.tdl", triangle + "Image Width=40\nImage Height=30\n");
@@ -101,10 +101,7 @@ TEST_F(RenderTool, ThumbnailsFitIntoASquareWrittenIntoTheCallersFile) {
     ASSERT_TRUE(testenv::WriteFile(thumbnail, ""));
     const int held = open(thumbnail.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
-    ASSERT_EQ(
-        Render({"--in-place", "--set", "VRML=0", "--size", "64", "--format", "png", "--", doc, thumbnail})
-            .exitCode,
-        0);
+    ASSERT_EQ(Render({"--in-place", "--size", "64", "--format", "png", "--", doc, thumbnail}).exitCode, 0);
     std::string fromHeld(1 << 16, '\0');
     fromHeld.resize(
         static_cast<std::size_t>(std::max<ssize_t>(pread(held, fromHeld.data(), fromHeld.size(), 0), 0)));
@@ -116,9 +113,7 @@ TEST_F(RenderTool, ThumbnailsFitIntoASquareWrittenIntoTheCallersFile) {
     EXPECT_EQ(fitted.height, 48);
     EXPECT_EQ(fitted, DecodePng(testenv::ReadFile(folder + "/sized.png")));  // drawn at that size
 
-    ASSERT_EQ(Render({"--in-place", "--set", "VRML=0", "--size", "32", "--format", "PNG", tall, thumbnail})
-                  .exitCode,
-              0);
+    ASSERT_EQ(Render({"--in-place", "--size", "32", "--format", "PNG", tall, thumbnail}).exitCode, 0);
     const Pixels narrow = DecodePng(testenv::ReadFile(thumbnail));
     EXPECT_EQ(narrow.width, 1);
     EXPECT_EQ(narrow.height, 32);
@@ -201,7 +196,7 @@ TEST_F(RenderTool, BadArgumentsFailWithAOneLineReason) {
         {doc},
         {folder + "/missing.tdl", folder + "/x.png"},
         {folder, folder + "/x.png"},
-        {"--set", "VRML=1", doc, folder + "/x.png"},
+        {"--set", "VRML=1", doc, folder + "/x.jpg"},
         {doc, folder + "/x.wrl"},
         {doc, folder + "/no/such/folder/x.png"},
         {"--save"},
@@ -212,7 +207,7 @@ TEST_F(RenderTool, BadArgumentsFailWithAOneLineReason) {
         {"--size"},
         {"--format", "jpg", doc, folder + "/x.png"},
         {"--format", "wrl", doc, folder + "/x.png"},
-        {"--in-place", "--set", "VRML=1", doc, folder + "/x.png"},
+        {"--in-place", "--set", "VRML=1", doc, folder + "/x.wrl"},
         {"--time-limit", "0", doc, folder + "/x.png"},
         {"--time-limit", "-1", doc, folder + "/x.png"},
         {"--time-limit", "5s", doc, folder + "/x.png"},

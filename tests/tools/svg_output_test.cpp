@@ -224,7 +224,6 @@ TEST_F(SvgOutput, FailsAsAPictureDoesAndWritesNothing) {
         {"an unmatched bracket", "axiom=F[F\n", 1,
          "Too complex script!\ncharacter 2 of \"axiom\", \"[\", has no matching \"]\"\n"},
         {"no pixels", "Image Width=0\n", 2, "can't make a picture of 0 x"},
-        {"a scene", "VRML=1\n", 2, "\"VRML\" is set"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -46,7 +46,7 @@ TEST(ThumbnailCommand, IsTheThumbnailerEntrysExecLineWithTheSideBounded) {
     std::vector<std::string> bounded = EntryCommand("1024", "d", "o");
     bounded[0] = "r";
     EXPECT_EQ(ThumbnailArguments("r", "d", 4096, "o"), bounded);
-    EXPECT_EQ(ThumbnailArguments("r", "d", 0, "o")[7], "1");
+    EXPECT_EQ(ThumbnailArguments("r", "d", 0, "o")[5], "1");
 }
 
 // As the plugin runs it: into the file it made and holds, which then reads as the picture.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/branch_projection.h"
 #include "document/build_failure.h"
 #include "document/build_picture.h"
 #include "document/document_load.h"
@@ -77,14 +78,12 @@ int RenderSvg(const CPictureSettings& settings, const std::string& path, OutputW
     bool overTime = false;
     {
         CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1, DeadlineOf(options));
-        result = BuildPictureLines(settings, size, picture, progress);
+        result = settings.m_bVrml != 0 ? BuildProjectedLines(settings, size, picture, progress)
+                                       : BuildPictureLines(settings, size, picture, progress);
         overTime = progress.OverTime();
     }
-    if (result != kBuildDone || overTime) {
-        CPictureSettings drawn = settings;
-        drawn.m_bVrml = 0;  // the lines are drawn whatever "VRML" says
-        return BuildFailed(drawn, false, options, overTime);
-    }
+    if (result != kBuildDone || overTime)
+        return BuildFailed(settings, true, options, overTime);
     std::string error;
     if (!WriteSvgFile(picture.Text(), path, write, error))
         return Fail(error);
@@ -138,13 +137,18 @@ int Render(const RenderOptions& options) {
         if (format == PictureFormat::None || format == PictureFormat::Scene)
             return Fail("--format takes bmp, png or svg, not \"" + *options.formatName + "\"");
     }
-    if (scene && options.inPlace)
+    // A picture of a 3-D document: its branches as the scene's viewpoint sees them.
+    const bool projected =
+        scene && !mesh &&
+        (format == PictureFormat::Bmp || format == PictureFormat::Png || format == PictureFormat::Svg);
+    if (scene && options.inPlace && !projected)
         return Fail("--in-place writes pictures; \"VRML\" is set, so the build writes a scene");
     if (mesh && !scene)
         return Fail("a mesh is made of a 3-D document's branches, and \"VRML\" is not set (--set VRML=1)");
-    if (scene && options.outputPath && format != PictureFormat::Scene && !mesh) {
-        return Fail("\"VRML\" is set: OUTPUT must end in .wrl, .glb, .gltf, .obj or .stl, not " +
-                    *options.outputPath);
+    if (scene && options.outputPath && format != PictureFormat::Scene && !mesh && !projected) {
+        return Fail(
+            "\"VRML\" is set: OUTPUT must end in .wrl, .bmp, .png, .svg, .glb, .gltf, .obj or .stl, not " +
+            *options.outputPath);
     }
     if (!scene && options.outputPath && (format == PictureFormat::None || format == PictureFormat::Scene)) {
         return Fail("OUTPUT must end in .bmp, .png or .svg, not " + *options.outputPath);
@@ -163,7 +167,7 @@ int Render(const RenderOptions& options) {
         return Fail("name an OUTPUT .bmp, .png or .svg (try --help)");
     if (mesh)
         return RenderMesh(settings, *options.outputPath, *mesh, options);
-    if (scene && options.outputPath)
+    if (scene && !projected && options.outputPath)
         documentPath = *options.outputPath;
     const OutputWrite write = options.inPlace ? OutputWrite::InPlace : OutputWrite::Replace;
     if (format == PictureFormat::Svg)
@@ -172,7 +176,7 @@ int Render(const RenderOptions& options) {
     // The image is released before the component runtime is left.
     const CComScope com;
     CInterfacePtr<IImage> image;
-    if (!scene) {
+    if (!scene || projected) {
         std::string error;
         image = CreatePictureImage(settings.m_nImageWidth, settings.m_nImageHeight, settings.m_crBackground,
                                    error);
@@ -190,13 +194,15 @@ int Render(const RenderOptions& options) {
     bool overTime = false;
     {
         CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1, DeadlineOf(options));
-        result = BuildPicture(settings, image, documentPath, progress, shellOpen, &sceneWritten, &sceneError);
+        result = projected ? BuildProjectedPicture(settings, image, progress)
+                           : BuildPicture(settings, image, documentPath, progress, shellOpen, &sceneWritten,
+                                          &sceneError);
         overTime = progress.OverTime();
     }
     // A drawing stopped at the deadline ends as done, with a part of the picture: nothing is written.
     if (result != kBuildDone || overTime)
-        return BuildFailed(settings, !documentPath.empty(), options, overTime);
-    if (scene)
+        return BuildFailed(settings, projected || !documentPath.empty(), options, overTime);
+    if (scene && !projected)
         return sceneWritten ? kExitDone : Fail(CantWriteText(SceneFileName(documentPath), sceneError));
 
     std::string error;

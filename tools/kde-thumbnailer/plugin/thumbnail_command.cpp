@@ -47,9 +47,11 @@ bool WaitUntil(pid_t child, int pidFd, std::chrono::steady_clock::time_point dea
 std::vector<std::string> ThumbnailArguments(const std::string& renderer, const std::string& document,
                                             int size, const std::string& output) {
     const int side = std::clamp(size, 1, kMaxThumbnailSide);
-    return {renderer,   "--in-place", "--time-limit", std::to_string(kThumbnailSeconds),
-            "--set",    "VRML=0",     "--size",       std::to_string(side),
-            "--format", "png",        "--",           document,
+    return {renderer,       "--in-place",
+            "--time-limit", std::to_string(kThumbnailSeconds),
+            "--size",       std::to_string(side),
+            "--format",     "png",
+            "--",           document,
             output};
 }
 
