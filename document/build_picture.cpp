@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "document/branch_projection.h"
+#include "document/image_lines.h"
 #include "document/scene_viewpoint.h"
 #include "document/vrml_scene.h"
 #include "engine/branch_record.h"
@@ -80,17 +82,42 @@ std::int32_t BuildRaster(const CPictureSettings& s, IImage* image, double start,
         });
 }
 
-std::int32_t BuildScene(const CPictureSettings& s, const std::string& pathName, CBuildCheckpoint& task,
-                        const ShellOpenFunction& shellOpen, bool* sceneWritten, FileWriteError* sceneError) {
-    if (pathName.empty())
+// Every branch to two targets.
+class CBranchPair final : public CBranchTarget {
+  public:
+    CBranchPair(CBranchTarget& first, CBranchTarget& second) : m_first(first), m_second(second) {}
+    void Branch(const Vec3& from, const Vec3& to, double width) override {
+        m_first.Branch(from, to, width);
+        m_second.Branch(from, to, width);
+    }
+
+  private:
+    CBranchTarget& m_first;
+    CBranchTarget& m_second;
+};
+
+// The scene file and, into the image when there is one, the branches as its viewpoint sees them.
+std::int32_t BuildScene(const CPictureSettings& s, IImage* image, const std::string& pathName,
+                        CBuildCheckpoint& task, const ShellOpenFunction& shellOpen, bool* sceneWritten,
+                        FileWriteError* sceneError) {
+    SIZE size{};
+    if (pathName.empty() || (image != nullptr && FAILED(image->GetSize(&size))))
         return kBuildFailed;
     std::string scene;
     WriteSceneHead(scene, s.m_crLine);
     CBranchRecordWriter records(scene);
-    const std::int32_t result = BuildBranches(s, task, [&](const Box3& box) {
+    std::optional<CImageLines> lines;
+    if (image != nullptr)
+        lines.emplace(image, s.m_crLine, s.m_bAntialias == 1);
+    std::optional<CBranchProjection> projection;
+    std::optional<CBranchPair> both;
+    const std::int32_t result = BuildBranches(s, task, [&](const Box3& box) -> CBranchTarget* {
         const Vec3 viewpoint = SceneViewpointOf(box);
         WriteSceneViewpoint(scene, viewpoint.x, viewpoint.y, viewpoint.z);
-        return &records;
+        if (!lines)
+            return &records;
+        projection.emplace(box, size, s.m_bAntialias == 1, *lines);
+        return &both.emplace(records, *projection);
     });
     if (result != kBuildDone)
         return kBuildFailed;
@@ -118,7 +145,7 @@ std::int32_t BuildPicture(const CPictureSettings& settings, IImage* image, const
         return kBuildFailed;
     if (settings.m_bVrml == 0)
         return BuildRaster(settings, image, angles->start, angles->turn, task);
-    return BuildScene(settings, pathName, task, shellOpen, sceneWritten, sceneError);
+    return BuildScene(settings, image, pathName, task, shellOpen, sceneWritten, sceneError);
 }
 
 bool DrawsInTwoColours(const CPictureSettings& settings) {

@@ -1,5 +1,6 @@
 // The build body: expands the grammar of a picture's settings and either draws the raster picture
-// into the image or writes the VRML scene beside the document and hands it to the viewer.
+// into the image or writes the VRML scene beside the document, hands it to the viewer and draws its
+// picture into the image.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,9 @@ using ShellOpenFunction = std::function<bool(const std::string& path)>;
 
 // Runs one build on the calling thread: kBuildDone, or kBuildFailed for an expansion over the limit,
 // an invalid command string, a zero denominator, a stop asked through the task, or a scene build of a
-// document without a path name. `image` is borrowed (the raster build draws into it; a scene build
-// does not touch it). `pathName` is the document's path; the scene goes to it with the extension
+// document without a path name. `image` is borrowed: the raster build draws into it, a scene build
+// draws its branches into it as the scene's viewpoint sees them (BuildProjectedPicture's picture)
+// when it is given. `pathName` is the document's path; the scene goes to it with the extension
 // ".wrl". `shellOpen` is called with the scene's file name once the scene has been written, whatever
 // the write gave; a caller that must know sets `sceneWritten`, which tells whether the file was written,
 // and `sceneError`, which tells why not.

@@ -1,4 +1,5 @@
-// The picture of a 3-D document: its branches as the scene's viewpoint sees them, as lines.
+// The picture of a 3-D document: its branches as the scene's viewpoint sees them, as lines, and the
+// builds that draw it into a picture or beside the scene file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "document/build_picture.h"
 #include "document/new_document_values.h"
 #include "engine/line_target.h"
+#include "tests/common/test_env.h"
 #include "tests/document/render/checkpoint_recorder.h"
 #include "tests/engine/fake_image.h"
 
@@ -128,6 +130,37 @@ TEST(BranchProjection, ThePictureOfA3dDocumentIsItsBranchesSeenFromTheViewpoint)
     CPictureSettings invalid = Bent();
     invalid.m_strAxiom = "F]";
     EXPECT_EQ(BuildProjectedLines(invalid, SIZE{100, 100}, recorder, task), kBuildFailed);
+}
+
+// The program's view of a 3-D document shows the picture its build draws beside the scene file; the
+// command-line picture draws the same lines and writes no scene.
+TEST(BranchProjection, TheSceneBuildDrawsThePictureIntoTheImage) {
+    const std::string folder = testenv::MakeTempDir("projection");
+    CFakeImage besideScene(SIZE{100, 100});
+    CCheckpointRecorder task;
+    std::vector<std::string> opened;
+    const auto open = [&](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    };
+    ASSERT_EQ(BuildPicture(Bent(), &besideScene, folder + "/bent.tdl", task, open), kBuildDone);
+    EXPECT_EQ(opened, std::vector<std::string>{folder + "/bent.wrl"});
+    EXPECT_EQ(task.phases.size(), 2u);
+
+    CFakeImage alone(SIZE{100, 100});
+    ASSERT_EQ(BuildProjectedPicture(Bent(), &alone, task), kBuildDone);
+    ASSERT_EQ(besideScene.lines.size(), 2u);
+    ASSERT_EQ(alone.lines.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const CRecordedLine &a = besideScene.lines[k], &b = alone.lines[k];
+        EXPECT_FALSE(a.antialiased);
+        EXPECT_EQ(a.colour, RGB(1, 2, 3));
+        EXPECT_EQ(std::vector<double>({a.x1, a.y1, a.x2, a.y2, a.width}),
+                  std::vector<double>({b.x1, b.y1, b.x2, b.y2, b.width}));
+    }
+    EXPECT_EQ(besideScene.lines[0].x1, 26);  // the nearest pixel of 50 - 0.5 f / 2.5
+    EXPECT_EQ(alone.references, 0);
+    EXPECT_EQ(testenv::NamesIn(folder), std::vector<std::string>{"bent.wrl"});
 }
 
 }  // namespace
