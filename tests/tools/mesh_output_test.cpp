@@ -130,7 +130,8 @@ TEST_F(MeshOutput, TheGalleryTreesAreValidGltfWithNeitherErrorsNorWarnings) {
     if (node.empty() || !std::filesystem::exists(TENDRIL_GLTF_VALIDATOR))
         GTEST_SKIP() << "no glTF validator: scripts/test.sh installs it into tests/.peers/";
     std::vector<std::string> arguments{node, TENDRIL_VALIDATE_GLTF_SCRIPT, TENDRIL_GLTF_VALIDATOR};
-    for (const std::string& tree : GalleryTrees()) {
+    const std::vector<std::string> trees = GalleryTrees();
+    for (const std::string& tree : trees) {
         const std::string name = folder + "/" + std::filesystem::path(tree).stem().string();
         for (const char* extension : {".glb", ".gltf"}) {
             ASSERT_EQ(Render({tree, name + extension}).exitCode, 0) << name + extension;
@@ -148,7 +149,7 @@ TEST_F(MeshOutput, TheGalleryTreesAreValidGltfWithNeitherErrorsNorWarnings) {
         EXPECT_NE(report.find("\"errors\":0,\"warnings\":0,"), std::string::npos);
         EXPECT_NE(report.find("\"totalTriangleCount\":"), std::string::npos);
     }
-    EXPECT_EQ(files, 4);
+    EXPECT_EQ(files, static_cast<int>(2 * trees.size()));
 }
 
 TEST_F(MeshOutput, AssimpReadsTheScenesTubesInEveryFormat) {
