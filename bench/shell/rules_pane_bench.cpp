@@ -267,9 +267,9 @@ void RegisterRulesPaneBenchmarks() {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);
+        benchmark::RegisterBenchmark(("TypingEvery30Ms" + size).c_str(), TypingEvery30Ms, steps)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
     }
-    benchmark::RegisterBenchmark("TypingEvery30Ms/dragon_14_steps", TypingEvery30Ms, DWORD{14})
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(1);
 }
