@@ -1,16 +1,17 @@
 #!/usr/bin/python3
 """thumbnail_services_check.py SERVICE STAGE WORK [HOST]: a desktop's thumbnail service asked as its
-file manager asks it, for the installed tree STAGE (a DESTDIR install under /usr).
+file manager asks it, for the installed tree STAGE (a DESTDIR install under /usr; / for the packages
+installed on the system itself, where the check runs as whichever user starts it).
 
 SERVICE is tumbler (XFCE's, over D-Bus on a private session bus), gnome (GNOME's thumbnail factory
 through GObject introspection, run as a plain user so that its sandbox is the real one) or kde (KIO's
 preview job through KDE's thumbnail worker and the plugin; HOST is the program that asks it as Dolphin
 does). In a mount namespace of its own the stage's /usr lies on /usr/local, where every service looks
 for what an installed package brings, so the services see the tree as installed, and nothing of the
-machine changes. Each service gets the snowflake's thumbnail, and a hostile document (wide lines
-stamped over a quarter of a million segments) ends within the thumbnailer's time limit; afterwards no
-process of the check is left. Exits 77 (skipped) when the service is not installed or the check is not
-run as root (the mount namespace needs it).
+machine changes. Each service gets the snowflake's thumbnail, also with a user's class registry that
+names a removed build's server, and a hostile document (wide lines over 196,608 segments) ends within
+the thumbnailer's time limit; afterwards no process of the check is left. Exits 77 (skipped) when the
+service is not installed or a staged check is not run as root (the mount namespace needs it).
 """
 import hashlib
 import os
@@ -161,6 +162,13 @@ def prepare(service, stage, work):
     shutil.copy(f"{stage}/usr/share/tendril/examples/koch-snowflake.tdl", f"{work}/docs/snowflake.tdl")
     with open(f"{work}/docs/hostile.tdl", "w") as f:
         f.write(HOSTILE)
+    # What a removed clone of the sources left in the user's class registry: passed over for the
+    # installed server's registration.
+    os.makedirs(f"{work}/data/tendril")
+    with open(f"{work}/data/tendril/registry.reg", "w") as f:
+        f.write("Windows Registry Editor Version 5.00\n\n"
+                "[HKEY_CLASSES_ROOT\\CLSID\\{6D2F4B80-5E21-4B7A-8C3D-2F9A61E04D7B}\\InprocServer32]\n"
+                f'@="{work}/removed-clone/build/lib/liborvimage.so"\n')
 
 
 def main():
@@ -169,7 +177,8 @@ def main():
         return
     service, stage, work = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     host = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else ""
-    if os.geteuid() != 0:
+    installed = stage == "/"
+    if not installed and os.geteuid() != 0:
         skip("the mount namespace that shows the stage as installed needs root")
     needed = {"tumbler": ["/usr/lib/x86_64-linux-gnu/tumbler-1/tumblerd", "/usr/bin/dbus-run-session"],
               "gnome": ["/usr/lib/x86_64-linux-gnu/girepository-1.0/GnomeDesktop-4.0.typelib",
@@ -183,20 +192,21 @@ def main():
     command = ["/usr/bin/python3", os.path.abspath(__file__), "--inner", service, work, host]
     if service == "tumbler":
         command = ["dbus-run-session", "--"] + command
-    if service == "kde":
+    if service == "kde" and not installed:
         plugins = [folder for folder, _, files in os.walk(f"{stage}/usr") if "tendrilthumbnail.so" in files]
         if not plugins:
             fail("the stage holds no tendrilthumbnail.so")
         env["QT_PLUGIN_PATH"] = "/usr/local/" + os.path.relpath(plugins[0], f"{stage}/usr")
+    if service == "kde":
         env["QT_QPA_PLATFORM"] = "offscreen"
-    if service == "gnome":
+    if service == "gnome" and os.geteuid() == 0:
         # A plain user, as people are: the factory then runs the thumbnailer in its real sandbox.
         subprocess.run(["chown", "-R", "nobody:nogroup", work], check=True)
         command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"] + command
-    shown = f"{stage}/usr"
-    script = 'mount --bind "$0" /usr/local && exec "$@"'
-    subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c", script, shown] + command,
-                   env=env, check=False, timeout=300)
+    if not installed:
+        script = 'mount --bind "$0" /usr/local && exec "$@"'
+        command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, f"{stage}/usr"] + command
+    subprocess.run(command, env=env, check=False, timeout=300)
 
     left = leftovers(work)
     if left:
