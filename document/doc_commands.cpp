@@ -10,6 +10,7 @@
 #include "document/doc_frame.h"
 #include "document/doc_resources.h"
 #include "document/tendril_doc.h"
+#include "document/variation_seed.h"
 #include "imageserver/interfaces/i_image.h"
 #include "support/paths.h"
 
@@ -48,6 +49,12 @@ void CTendrilDoc::OnLessSteps() {
 
 void CTendrilDoc::OnSingleStep() {
     m_nSteps = 0;
+    SetModifiedFlag();
+    OnStartBuild();
+}
+
+void CTendrilDoc::OnNewVariation() {
+    m_nSeed = NewVariationSeed(m_nSeed);
     SetModifiedFlag();
     OnStartBuild();
 }
@@ -149,6 +156,7 @@ constexpr CommandEntry kCommands[] = {
     {ID_BREAK_BUILD, &CTendrilDoc::OnBreakBuild, &CTendrilDoc::OnUpdateBreakBuild},
     {ID_PROPERTIES, &CTendrilDoc::OnProperties, nullptr},
     {ID_EDIT_COPY, &CTendrilDoc::OnEditCopy, nullptr},
+    {ID_NEW_VARIATION, &CTendrilDoc::OnNewVariation, nullptr},
 };
 
 const CommandEntry* FindCommand(UINT id) {

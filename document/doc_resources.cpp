@@ -20,6 +20,8 @@ const std::map<UINT, const char*>& EnglishTable() {
         {ID_BREAK_BUILD, "Break Build\nBreak"},
         {ID_SINGLE_STEP, "Single Step\nSingle Step"},
         {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard\nCopy"},
+        {ID_NEW_VARIATION,
+         "Choose between the alternatives anew: another picture of the same rules\nNew Variation"},
         {IDS_CANT_LOAD_FILE, "Can't load this file!"},
         {IDS_WAIT_PLEASE, "Wait, please..."},
         {IDS_PROPERTIES, "Properties"},

@@ -19,6 +19,7 @@ inline constexpr UINT ID_PAUSE_BUILD = 32787;
 inline constexpr UINT ID_BREAK_BUILD = 32788;
 inline constexpr UINT ID_SINGLE_STEP = 32789;
 inline constexpr UINT ID_EDIT_COPY = 57634;
+inline constexpr UINT ID_NEW_VARIATION = 32859;
 
 // Texts.
 inline constexpr UINT IDS_CANT_LOAD_FILE = 32780;

@@ -49,6 +49,8 @@ class CTendrilDoc : public CDocumentBase, public CPictureSettings {
     void OnMoreSteps();
     void OnLessSteps();
     void OnSingleStep();
+    // A new seed, at random: another picture of the same rules.
+    void OnNewVariation();
     void OnTurnLeft();
     void OnTurnRight();
     void OnPauseBuild();

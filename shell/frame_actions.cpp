@@ -32,6 +32,7 @@ constexpr CommandRow kCommands[] = {
     {ID_PROPERTIES, QT_TRANSLATE_NOOP("Menu", "&Properties...\tAlt+Enter"), false},
     {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("Menu", "&Undo\tCtrl+Z"), false},
     {ID_EDIT_REDO, QT_TRANSLATE_NOOP("Menu", "&Redo\tCtrl+Y"), false},
+    {ID_NEW_VARIATION, QT_TRANSLATE_NOOP("Menu", "New &Variation\tF5"), false},
     {ID_VIEW_RULES_PANE, QT_TRANSLATE_NOOP("Menu", "&Rules Pane\tCtrl+R"), true},
     {ID_HELP_MANUAL, QT_TRANSLATE_NOOP("Menu", "User &Manual"), false},
     {ID_HELP_LINK, QT_TRANSLATE_NOOP("Menu", "&Developer's Link"), false},
@@ -66,6 +67,7 @@ constexpr Accelerator kAccelerators[] = {
     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO},
     {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
     {Qt::CTRL | Qt::Key_R, ID_VIEW_RULES_PANE},
+    {QKeyCombination(Qt::Key_F5), ID_NEW_VARIATION},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "document/tendril_doc.h"
 #include "shell/document_history.h"
 #include "shell/properties/color_field.h"
+#include "shell/properties/digits_only_filter.h"
 #include "shell/properties/field_values.h"
 #include "shell/properties/spin_edit.h"
 #include "shell/properties/tab_order.h"
@@ -144,6 +145,18 @@ QWidget* CRulesPane::BuildFields(const QString& taken) {
     steps->setAccessibleName(SpokenLabel(stepsLabel));
     grid->addWidget(steps, row++, 1);
     AddField(SettingField::kSteps, steps, steps->Edit());
+    // The seed, with the line that says how the alternatives it chooses between are written.
+    auto* seed = new QLineEdit(fields);
+    seed->installEventFilter(new CDigitsOnlyFilter(CDigitsOnlyFilter::Kind::Integer, seed));
+    const QString seedLabel = PaneLabel(SettingField::kSeed, taken);
+    addLabel(seedLabel, seed, 0);
+    seed->setAccessibleName(SpokenLabel(seedLabel));
+    grid->addWidget(seed, row++, 1, 1, 3);
+    AddField(SettingField::kSeed, seed, seed);
+    auto* hint = new QLabel(AlternativesHint(), fields);
+    hint->setObjectName(QStringLiteral("alternatives hint"));
+    hint->setWordWrap(true);
+    grid->addWidget(hint, row++, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 

@@ -1,11 +1,12 @@
 // The rules pane: a dock beside the picture holding the L-system's settings (axiom, the four
-// productions, the three angles, steps), the line width and the two colours, with the labels, ranges
-// and capitals of the Properties sheet, from the table both share. Every edit that reads is applied at
-// once as a step of the history, which breaks the running build and starts a new one. One that does
-// not read is never applied: the field is framed in red and tells why, with the position of the
-// character at fault, as its tooltip and accessible description; the picture stays. The pane follows
-// the document (New, Open, Properties, the step and turn keys, undo) without a build of its own.
-// Esc takes the keyboard back to the picture; the window's undo and redo keys stay the document's.
+// productions, the three angles, steps, the seed that chooses between alternatives), the line width
+// and the two colours, with the labels, ranges and capitals of the Properties sheet, from the table
+// both share. Every edit that reads is applied at once as a step of the history, which breaks the
+// running build and starts a new one. One that does not read is never applied: the field is framed in
+// red and tells why, with the position of the character at fault, as its tooltip and accessible
+// description; the picture stays. The pane follows the document (New, Open, Properties, the step and
+// turn keys, undo) without a build of its own. Esc takes the keyboard back to the picture; the
+// window's undo and redo keys stay the document's.
 #pragma once
 
 #include <QDockWidget>

@@ -54,6 +54,8 @@ auto UnsignedOf(SettingField field, Settings& s) -> decltype(&s.m_nAngleDev) {
             return &s.m_nBendDev;
         case SettingField::kSteps:
             return &s.m_nSteps;
+        case SettingField::kSeed:
+            return &s.m_nSeed;
         default:
             return nullptr;
     }

@@ -1,4 +1,5 @@
-// The Properties command's sheet: every setting of a picture on two pages, "L- system" and "V i e w".
+// The Properties command's sheet: every setting of a picture on three pages, "L- system", "V i e w" and
+// "Variation".
 #pragma once
 
 #include "document/picture_settings.h"

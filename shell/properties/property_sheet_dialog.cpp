@@ -7,17 +7,20 @@
 
 #include "shell/properties/lsystem_prop.h"
 #include "shell/properties/upper_case_edit.h"
+#include "shell/properties/variation_prop.h"
 #include "shell/properties/view_prop.h"
 
 CPropertySheetDialog::CPropertySheetDialog(const CPictureSettings& values, QWidget* parent)
     : QDialog(parent),
       m_pLSystem(new CLSystemProp),
       m_pView(new CViewProp),
+      m_pVariation(new CVariationProp),
       m_pTabs(new QTabWidget(this)),
       m_pButtons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setWindowTitle(tr("Properties"));
     m_pTabs->addTab(m_pLSystem, m_pLSystem->Title());
     m_pTabs->addTab(m_pView, m_pView->Title());
+    m_pTabs->addTab(m_pVariation, m_pVariation->Title());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTabs);
     layout->addWidget(m_pButtons);
@@ -38,7 +41,7 @@ namespace {
 
 // Copies every setting between the document's values and the pages' value members: to the pages when
 // toPages, back otherwise. One list for both directions, so no field is carried one way only.
-void Transfer(CPictureSettings& values, CLSystemProp& l, CViewProp& v, bool toPages) {
+void Transfer(CPictureSettings& values, CLSystemProp& l, CViewProp& v, CVariationProp& r, bool toPages) {
     const auto pair = [toPages](auto& setting, auto& member) {
         using Setting = std::remove_reference_t<decltype(setting)>;
         using Member = std::remove_reference_t<decltype(member)>;
@@ -70,19 +73,22 @@ void Transfer(CPictureSettings& values, CLSystemProp& l, CViewProp& v, bool toPa
     pair(values.m_bWidthByBranches, v.m_bWidthByBranches);
     pair(values.m_dBranches, v.m_dBranches);
     pair(values.m_bAntialias, v.m_bAntialias);
+
+    pair(values.m_nSeed, r.m_nSeed);
 }
 
 }  // namespace
 
 void CPropertySheetDialog::FillPages(const CPictureSettings& values) {
     CPictureSettings copy = values;
-    Transfer(copy, *m_pLSystem, *m_pView, true);
+    Transfer(copy, *m_pLSystem, *m_pView, *m_pVariation, true);
     m_pLSystem->OnInitDialog();
     m_pView->OnInitDialog();
+    m_pVariation->OnInitDialog();
 }
 
 void CPropertySheetDialog::GetValues(CPictureSettings& values) const {
-    Transfer(values, *m_pLSystem, *m_pView, false);
+    Transfer(values, *m_pLSystem, *m_pView, *m_pVariation, false);
 }
 
 void CPropertySheetDialog::ShowPage(int index) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "document/production_problem.h"
@@ -70,6 +71,9 @@ constexpr SettingFieldInfo kFields[] = {
     {SettingField::kBranches, FieldKind::kReal, "Branches", "CViewProp",
      QT_TRANSLATE_NOOP("CViewProp", "&branches"), nullptr, QT_TRANSLATE_NOOP("CViewProp", "Branches"), 1.0,
      16.0, 0},
+    {SettingField::kSeed, FieldKind::kInteger, "Seed", "CVariationProp",
+     QT_TRANSLATE_NOOP("CVariationProp", "&Seed:"), nullptr, QT_TRANSLATE_NOOP("CVariationProp", "Seed"), 0,
+     kAnyDword, 0},
 };
 
 QString Translate(const char* context, const char* text, const char* comment = nullptr) {
@@ -182,6 +186,17 @@ FieldRead ReadRule(SettingField id, const QString& text, bool commands, bool spa
             TranslateMessage(QT_TRANSLATE_NOOP("CDataExchange", "Character %1 is one too many."))
                 .arg(maxChars + 1),
             maxChars + 1);
+    const std::string bytes = text.toStdString();
+    std::vector<CAlternative> alternatives{{bytes, kWeightUnit}};
+    if (id != SettingField::kAxiom) {
+        if (const std::optional<CProductionProblem> problem = ParseAlternatives(bytes, alternatives)) {
+            // The build's own words, as the sentence of the sheet's message or the pane's reason.
+            QString what = QString::fromStdString(AlternativeProblemText(*problem));
+            if (!what.isEmpty())
+                what[0] = what[0].toUpper();
+            return Refused(what, QString(), static_cast<int>(problem->column));
+        }
+    }
     if (commands) {
         static const char* const kNotACommand =
             QT_TRANSLATE_NOOP("CDataExchange", "Character %1, \"%2\", is not a turtle command.");
@@ -189,18 +204,7 @@ FieldRead ReadRule(SettingField id, const QString& text, bool commands, bool spa
         for (qsizetype i = 0; i < text.size(); ++i)
             if (text.at(i).unicode() >= 128)
                 return Refused(QString(), AtCharacter(kNotACommand, text, i), static_cast<int>(i + 1));
-        const std::string bytes = text.toStdString();
-        // A production may be written as weighted alternatives; each one is walked as it stands.
-        std::vector<CAlternative> alternatives;
-        if (id != SettingField::kAxiom && UsesAlternatives(bytes)) {
-            if (const auto problem = ParseAlternatives(bytes, alternatives)) {
-                QString what = QString::fromStdString(AlternativeProblemText(*problem));
-                what[0] = what[0].toUpper();  // it begins the pane's sentence
-                return Refused(QString(), what, static_cast<int>(problem->column));
-            }
-        } else {
-            alternatives = {CAlternative{bytes, 1}};
-        }
+        // Each alternative is walked as it stands, a fault placed in the whole text.
         for (const CAlternative& alternative : alternatives)
             if (const RuleFault fault = FindRuleFault(alternative.text, spatial)) {
                 const char* what =
@@ -214,8 +218,15 @@ FieldRead ReadRule(SettingField id, const QString& text, bool commands, bool spa
                 return Refused(QString(), AtCharacter(what, text, index), static_cast<int>(index + 1));
             }
     }
-    value = text.toStdString();
+    value = bytes;
     return {};
+}
+
+QString AlternativesHint() {
+    return Translate("CVariationProp",
+                     QT_TRANSLATE_NOOP("CVariationProp",
+                                       "Alternatives: newF = F[+F]F | 2:F[-F]F | F, one picked by weight "
+                                       "(1 if none) for each F."));
 }
 
 FieldRead ReadInteger(SettingField id, const QString& text, std::int64_t& value) {

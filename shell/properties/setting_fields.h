@@ -27,6 +27,7 @@ enum class SettingField {
     kBackColor,
     kLineWidth,
     kBranches,
+    kSeed,
 };
 
 enum class FieldKind { kRule, kInteger, kReal, kColor };
@@ -74,7 +75,11 @@ struct FieldRead {
 // The range a number field accepts, as its message says it.
 QString RangeRule(SettingField id);
 
-// A rule's text: at most its field's characters. With commands set, also every character a command
+// The one line that explains a production's alternatives, shown beside the seed.
+QString AlternativesHint();
+
+// A rule's text: at most its field's characters. A production's alternatives must read (each one's
+// text is then what the checks below look at). With commands set, also every character a command
 // of the turtle (spatial: the branch turtle's) and every bracket matched.
 FieldRead ReadRule(SettingField id, const QString& text, bool commands, bool spatial, std::string& value);
 // A whole number inside the field's range; blanks around it are allowed.

@@ -88,6 +88,10 @@
         <translation>&amp;Повторить	Ctrl+Y</translation>
     </message>
     <message>
+        <source>New &amp;Variation	F5</source>
+        <translation>Новый &amp;вариант	F5</translation>
+    </message>
+    <message>
         <source>&amp;Rules Pane	Ctrl+R</source>
         <translation>&amp;Панель правил	Ctrl+R</translation>
     </message>
@@ -333,6 +337,12 @@ Undo</source>
 Redo</source>
         <translation>Повторить отменённое изменение
 Повторить</translation>
+    </message>
+    <message>
+        <source>Choose between the alternatives anew: another picture of the same rules
+New Variation</source>
+        <translation>Выбрать варианты заново: другая картинка по тем же правилам
+Новый вариант</translation>
     </message>
     <message>
         <source>Show or hide the rules pane

@@ -62,6 +62,31 @@ TEST_F(HistoryTest, EachKindOfStepUndoesAndRedoesSettingsAndPixels) {
     }
 }
 
+// F5 draws another picture of the same rules: a new seed, one step that undo takes back.
+TEST_F(HistoryTest, NewVariationIsOneStep) {
+    auto f = NewFrame();
+    CPictureSettings stochastic = f->doc;
+    stochastic.m_strNewF = "F-F++F-F | F+F--F+F | 2:F++F";
+    stochastic.m_nSteps = 4;
+    f->doc.ChangeSettings(stochastic);
+    WaitForBuild(*f);
+    const CPictureSettings before = f->doc;
+    const std::vector<BYTE> beforeRows = PictureRows(f->doc.GetImage());
+    QTest::keyClick(f->frame.View()->viewport(), Qt::Key_F5);
+    WaitForBuild(*f);
+    EXPECT_NE(f->doc.m_nSeed, before.m_nSeed);
+    CPictureSettings expected = before;
+    expected.m_nSeed = f->doc.m_nSeed;
+    EXPECT_EQ(static_cast<const CPictureSettings&>(f->doc), expected);  // the seed, nothing else
+    EXPECT_NE(PictureRows(f->doc.GetImage()), beforeRows);
+    EXPECT_TRUE(PictureRows(f->doc.GetImage()) == PictureOf(f->doc));
+    EXPECT_EQ(f->frame.History().Count(), 1);
+    QTest::keyClick(f->frame.View()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    WaitForBuild(*f);
+    EXPECT_EQ(static_cast<const CPictureSettings&>(f->doc), before);
+    EXPECT_TRUE(PictureRows(f->doc.GetImage()) == beforeRows);
+}
+
 TEST_F(HistoryTest, UndoAndRedoAreEnabledOnlyWithSomethingToDo) {
     auto f = NewFrame();
     QAction* undo = f->frame.Actions().Action(ID_EDIT_UNDO);

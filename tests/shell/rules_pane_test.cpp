@@ -86,6 +86,9 @@ TEST_F(RulesPaneTest, EveryFieldAppliesWhatItReadsAtOnce) {
         {"turn Dev", "5", [](const CPictureSettings& s) { return s.m_nTurnDev == 5u; }},
         {"steps", "3", [](const CPictureSettings& s) { return s.m_nSteps == 3u; }},
         {"Line Width", "2.5", [](const CPictureSettings& s) { return s.m_dLineWidth == 2.5; }},
+        {"newf", "f[+f]f | 2:f[-f]f",
+         [](const CPictureSettings& s) { return s.m_strNewF == "F[+F]F | 2:F[-F]F"; }},
+        {"Seed", "4294967295", [](const CPictureSettings& s) { return s.m_nSeed == 4294967295u; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -117,6 +120,10 @@ TEST_F(RulesPaneTest, ARefusedEditSaysWhyAndChangesNothing) {
         {"turn Mul", "1x",
          "Character 2, \"x\", is not part of a number. Enter an integer from -1000 to 1000.", "2"},
         {"Line Width", "0", "Enter a number from 0.01 to 1000.0.", "2"},
+        {"newf", "F|0:F", "Alternative 2, character 3: the weight \"0\" is not more than 0.", "F|F"},
+        {"newx", "X | Q", "Character 5, \"Q\", is not a turtle command.", "X | F"},
+        {"newy", "Y|[", "Character 3, \"[\", has no matching \"]\".", "Y|[Y]"},
+        {"Seed", "4294967296", "Enter an integer from 0 to 4294967295.", "7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -260,6 +267,7 @@ TEST_F(RulesPaneTest, KeyboardAndScreenReaderReachEveryField) {
         {"bend Mul", "XZ Angle pi *"},
         {"bend Dev", "XZ Angle pi * /"},
         {"steps", "Steps Number"},
+        {"Seed", "Seed"},
         {"Line Width", "Width"},
         {"Line Color", "Color"},
         {"Backgr Color", "Color"},

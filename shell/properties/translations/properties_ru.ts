@@ -286,4 +286,23 @@
         <translation>Ветви</translation>
     </message>
 </context>
+<context>
+    <name>CVariationProp</name>
+    <message>
+        <source>Variation</source>
+        <translation>Вариация</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Зерно:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Зерно</translation>
+    </message>
+    <message>
+        <source>Alternatives: newF = F[+F]F | 2:F[-F]F | F, one picked by weight (1 if none) for each F.</source>
+        <translation>Варианты: newF = F[+F]F | 2:F[-F]F | F, для каждого F один по весу (1, если не указан).</translation>
+    </message>
+</context>
 </TS>

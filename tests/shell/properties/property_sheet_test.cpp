@@ -14,6 +14,7 @@
 #include "shell/properties/lsystem_prop.h"
 #include "shell/properties/spin_edit.h"
 #include "shell/properties/upper_case_edit.h"
+#include "shell/properties/variation_prop.h"
 #include "shell/properties/view_prop.h"
 #include "tests/shell/properties/sheet_fixture.h"
 
@@ -21,12 +22,13 @@ namespace {
 
 using PropertySheetTest = SheetTest;
 
-TEST_F(PropertySheetTest, CaptionBothPagesInOrderAndOkCancelOnly) {
+TEST_F(PropertySheetTest, CaptionThreePagesInOrderAndOkCancelOnly) {
     OpenSheet();
     EXPECT_EQ(sheet->windowTitle(), "Properties");
-    ASSERT_EQ(sheet->Tabs()->count(), 2);
+    ASSERT_EQ(sheet->Tabs()->count(), 3);
     EXPECT_EQ(sheet->Tabs()->tabText(0), "L- system");
     EXPECT_EQ(sheet->Tabs()->tabText(1), "V i e w");
+    EXPECT_EQ(sheet->Tabs()->tabText(2), "Variation");
     EXPECT_EQ(sheet->Tabs()->currentIndex(), 0);
     EXPECT_EQ(sheet->Buttons()->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 }
@@ -114,6 +116,40 @@ TEST_F(PropertySheetTest, LeavingAPageWithARefusedValueKeepsItShown) {
     ExpectRefused(View().m_pWidthSpin->Edit(), "Image width:\nEnter an integer from 16 to 1024.");
 }
 
+TEST_F(PropertySheetTest, TheVariationPageTakesTheSeed) {
+    CPictureSettings values = NewDocumentValues();
+    values.m_nSeed = 123;
+    OpenSheet(values);
+    sheet->Tabs()->setCurrentIndex(2);
+    CVariationProp& r = *sheet->VariationPage();
+    EXPECT_EQ(r.m_pSeedEdit->text(), "123");
+    EXPECT_EQ(LabelOf(r.m_pSeedEdit), "Seed:");
+    EXPECT_TRUE(r.m_pHint->text().contains("F[+F]F | 2:F[-F]F"));
+    Shoot("variation");
+    Type(r.m_pSeedEdit, "4294967296");
+    sheet->accept();
+    ExpectRefused(r.m_pSeedEdit, "Seed:\nEnter an integer from 0 to 4294967295.");
+    messages.clear();
+    Type(r.m_pSeedEdit, "4294967295");
+    sheet->accept();
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    values.m_nSeed = 4294967295u;
+    EXPECT_EQ(Values(), values);
+}
+
+TEST_F(PropertySheetTest, AProductionWhoseAlternativesDoNotReadIsRefused) {
+    OpenSheet();
+    Type(LSystem().m_pNewXEdit, "f[+x] | x:f");
+    sheet->accept();
+    ExpectRefused(LSystem().m_pNewXEdit,
+                  "newX:\nAlternative 2, character 9: the weight \"X\" is not a number.");
+    messages.clear();
+    Type(LSystem().m_pNewXEdit, "f[+x] | 0.5:f");
+    sheet->accept();
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(Values().m_strNewX, "F[+X] | 0.5:F");
+}
+
 TEST_F(PropertySheetTest, APageNeverShownHandsBackItsValuesUntouched) {
     CPictureSettings values = NewDocumentValues();
     values.m_nImageWidth = 4000;  // from a file: outside the page's range, but never edited
@@ -165,6 +201,10 @@ TEST_F(RussianSheetTest, ShowsTheRussianTexts) {
     EXPECT_EQ(v.m_pAntialiasCheck->text().remove(u'&'), "Рисовать\nс полутонами");
     sheet->Tabs()->setCurrentIndex(1);
     Shoot("view_ru");
+    EXPECT_EQ(sheet->Tabs()->tabText(2), "Вариация");
+    sheet->Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(LabelOf(sheet->VariationPage()->m_pSeedEdit), "Зерно:");
+    Shoot("variation_ru");
 }
 
 TEST_F(RussianSheetTest, NamesARefusedValueInRussian) {
