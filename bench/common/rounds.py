@@ -49,3 +49,48 @@ def benchmark_ms(out):
         ms = b["real_time"] * scale[b["time_unit"]]
         times[name] = min(times.get(name, float("inf")), ms)
     return times
+
+
+def repetitions(args, rounds, interleave=True, env=None):
+    """Runs a Google Benchmark program with `rounds` repetitions, those of different benchmarks
+    interleaved at random, and returns {run name: [entry of repetition 0, 1, ...]}; each entry holds
+    "ms" (its real time) and its counters."""
+    import json
+    import subprocess
+    command = list(args) + ["--benchmark_format=json", f"--benchmark_repetitions={rounds}"]
+    if interleave:
+        command.append("--benchmark_enable_random_interleaving=true")
+    out = subprocess.run(command, check=True, capture_output=True, text=True, env=env).stdout
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    runs = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("run_type") != "iteration":
+            continue
+        name = b["run_name"].replace("/real_time", "").replace("/manual_time", "")
+        entry = dict(b, ms=b["real_time"] * scale[b["time_unit"]])
+        runs.setdefault(name, []).append(entry)
+    for entries in runs.values():
+        entries.sort(key=lambda e: e.get("repetition_index", 0))
+    return runs
+
+
+def idlest_cpus(count):
+    """The `count` processors this process may use that were idlest over the last tenth of a second."""
+    import os
+    import time
+
+    def idle():
+        times = {}
+        with open("/proc/stat") as f:
+            for text in f:
+                fields = text.split()
+                if fields[0].startswith("cpu") and fields[0] != "cpu":
+                    times[int(fields[0][3:])] = int(fields[4]) + int(fields[5])
+        return times
+
+    before = idle()
+    time.sleep(0.1)
+    after = idle()
+    allowed = os.sched_getaffinity(0)
+    ranked = sorted(allowed, key=lambda cpu: after.get(cpu, 0) - before.get(cpu, 0), reverse=True)
+    return sorted(ranked[:count])

@@ -1,9 +1,12 @@
-// The engine at the expansion limit: expansion, measuring, drawing into an image that does nothing,
-// writing branch records, and a whole raster pass. Every figure is nanoseconds per command.
+// The engine at the expansion limit: expansion (beside a plain rewrite of the same grammar), measuring,
+// drawing into an image that does nothing, writing branch records, and a whole raster pass. Every
+// figure is nanoseconds per command.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/lsystem_2d.h"
 #include "engine/lsystem_3d.h"
@@ -74,6 +77,43 @@ void BM_Init(benchmark::State& state) {
     PerCommand(state, length);
 }
 
+// The same expansion written plainly, the peer of BM_Init for the figures without alternatives: each
+// generation a new string, every character replaced by its production or kept.
+std::string PlainRewrite(const Figure& f) {
+    std::string text = f.axiom;
+    for (std::uint32_t step = 0; step < f.steps; ++step) {
+        std::string next;
+        for (const char c : text) {
+            switch (c) {
+                case 'F':
+                    next += f.newF;
+                    break;
+                case 'X':
+                    next += f.newX;
+                    break;
+                case 'Y':
+                    next += f.newY;
+                    break;
+                default:
+                    next += c;
+            }
+        }
+        text.swap(next);
+    }
+    return text;
+}
+
+void BM_PlainRewrite(benchmark::State& state) {
+    const Figure& f = FigureOf(state);
+    std::size_t length = 0;
+    for (auto _ : state) {
+        const std::string text = PlainRewrite(f);
+        benchmark::DoNotOptimize(text.data());
+        length = text.size();
+    }
+    PerCommand(state, static_cast<std::uint32_t>(length));
+}
+
 void BM_Measure(benchmark::State& state) {
     CLSystem2D rules = Plane(FigureOf(state));
     CCountOnly task;
@@ -137,14 +177,26 @@ void BM_RasterPass(benchmark::State& state) {
     PerCommand(state, length);
 }
 
+// With repetitions, the fastest and the slowest of them beside the median.
+void Spread(benchmark::internal::Benchmark* b) {
+    b->ComputeStatistics("min", [](const std::vector<double>& v) {
+         return *std::min_element(v.begin(), v.end());
+     })->ComputeStatistics("max", [](const std::vector<double>& v) {
+        return *std::max_element(v.begin(), v.end());
+    });
+}
 void Figures(benchmark::internal::Benchmark* b) {
     b->ArgNames({"figure"})->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+    Spread(b);
 }
 void FiguresAndModes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"figure", "aa"})->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
+    Spread(b);
 }
 
 BENCHMARK(BM_Init)->Apply(Figures);
+// Only the figures without alternatives, which a plain rewrite has no rule for.
+BENCHMARK(BM_PlainRewrite)->ArgNames({"figure"})->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Measure)->Apply(Figures);
 BENCHMARK(BM_Draw)->Apply(FiguresAndModes);
 BENCHMARK(BM_WriteBranches)->Apply(Figures);

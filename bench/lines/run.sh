@@ -1,7 +1,8 @@
 #!/bin/bash
 # The line benchmark beside its peers: makes one list of segments from one seed, hands it to our
 # lines_bench, to OpenCV (python3-opencv, single-threaded) and to cairo, and prints the times and
-# ratios. Usage: bench/lines/run.sh [BUILD_DIR]   (default: the repository's build folder)
+# ratios, each as min / median / max over the rounds. Usage: bench/lines/run.sh [BUILD_DIR]   (default:
+# the repository's build folder)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,13 +21,15 @@ done
 /usr/bin/python3 "$here/make_segments.py" "$work" "$seed"
 echo "segments: seed $seed, 100,000 short (8-64 px) and 100,000 long (256-512 px) on 4096 x 4096" >&2
 
-echo "ours..." >&2
-"$build/bin/lines_bench" --segments="$work" --benchmark_repetitions=3 \
-    --benchmark_report_aggregates_only=true --benchmark_out="$work/ours.json" \
-    --benchmark_out_format=json >&2
-echo "OpenCV..." >&2
-/usr/bin/python3 "$here/opencv_lines.py" "$work" > "$work/opencv.txt"
-echo "cairo..." >&2
-"$build/bin/lines_cairo_peer" "$work" > "$work/cairo.txt"
+rounds=${LINES_ROUNDS:-3}
+# Ours and the two peers by turns, round after round, so that a load that comes and goes on the
+# machine falls on all of them alike.
+for round in $(seq "$rounds"); do
+    echo "round $round of $rounds: ours, OpenCV, cairo..." >&2
+    "$build/bin/lines_bench" --segments="$work" --benchmark_out="$work/ours-$round.json" \
+        --benchmark_out_format=json >/dev/null
+    /usr/bin/python3 "$here/opencv_lines.py" "$work" > "$work/opencv-$round.txt"
+    "$build/bin/lines_cairo_peer" "$work" > "$work/cairo-$round.txt"
+done
 
-/usr/bin/python3 "$here/compare.py" "$work/ours.json" "$work/opencv.txt" "$work/cairo.txt"
+/usr/bin/python3 "$here/compare.py" "$work" "$rounds"

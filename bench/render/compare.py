@@ -14,7 +14,6 @@ cairo drawing the same exact segments antialiased at the same width and writing 
 PNG at least 4 x faster than Pillow drawing the same segments and saving its PNG; a file at most 1.1 x
 the size of the PNG Pillow writes of the same pixels at its default settings.
 """
-import json
 import os
 import statistics
 import subprocess
@@ -38,15 +37,9 @@ PEER_RUNS = 3   # runs of the peer per round, in one process, the fastest counts
 
 
 def render_bench(build):
-    """render_bench's repetitions: {run name: [repetition, ...]}; each repetition runs the process and
-    the passes by turns."""
-    out = subprocess.run([os.path.join(build, "bin", "render_bench"), "--benchmark_format=json",
-                          f"--benchmark_repetitions={ROUNDS}"], check=True, capture_output=True, text=True).stdout
-    runs = {}
-    for b in json.loads(out)["benchmarks"]:
-        if b.get("run_type") != "aggregate":
-            runs.setdefault(b["run_name"].split("/manual_time")[0].split("/real_time")[0], []).append(b)
-    return runs
+    """render_bench's repetitions, interleaved at random: {run name: [repetition, ...]}; within each
+    repetition the process and the passes also run by turns."""
+    return rounds.repetitions([os.path.join(build, "bin", "render_bench")], ROUNDS)
 
 
 def register(build, folder):
@@ -98,8 +91,8 @@ def pillow_size_of(path, folder):
 
 
 def one_cpu():
-    """The processor ours and the peers share: BENCH_CPU, or the last one this process may use."""
-    return int(os.environ.get("BENCH_CPU", max(os.sched_getaffinity(0))))
+    """The processor ours and the peers share: BENCH_CPU, or the one idlest just now."""
+    return int(os.environ["BENCH_CPU"]) if "BENCH_CPU" in os.environ else rounds.idlest_cpus(1)[0]
 
 
 def peers_on_one_cpu(build, folder, env):
