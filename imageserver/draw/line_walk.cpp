@@ -47,6 +47,16 @@ std::int64_t CLineWalk::FirstStepWithOffset(std::int64_t n) const {
     return Narrow(FloorDiv(Wide{2} * m_da * n - m_da, Wide{2} * m_db) + 1);
 }
 
+SOffsetSteps CLineWalk::OffsetStepsAt(std::int64_t n) const {
+    const Wide divisor = Wide{2} * m_db;
+    const Wide numerator = Wide{2} * m_da * n - m_da;
+    const Wide quotient = FloorDiv(numerator, divisor);
+    const Wide step = Wide{2} * m_da;
+    return {static_cast<std::int64_t>(quotient), static_cast<std::int64_t>(numerator - quotient * divisor),
+            static_cast<std::int64_t>(step / divisor), static_cast<std::int64_t>(step % divisor),
+            static_cast<std::int64_t>(divisor)};
+}
+
 SStepRange CLineWalk::StepsInside(std::int64_t jmin, std::int64_t jmax, std::int64_t aLo, std::int64_t aHi,
                                   std::int64_t bLo, std::int64_t bHi) const {
     SStepRange r{jmin, jmax};

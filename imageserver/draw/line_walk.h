@@ -17,6 +17,24 @@ struct SStepRange {
     bool IsEmpty() const { return first > last; }
 };
 
+// The first steps of successive minor offsets n, n + 1, ... (see CLineWalk::OffsetStepsAt), one
+// addition apart: first = FirstStepWithOffset(n) - 1, kept with the remainder of its division.
+struct SOffsetSteps {
+    std::int64_t quotient;
+    std::int64_t remainder;
+    std::int64_t quotientStep, remainderStep, divisor;
+
+    std::int64_t FirstStep() const { return quotient + 1; }
+    void Next() {
+        quotient += quotientStep;
+        remainder += remainderStep;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            ++quotient;
+        }
+    }
+};
+
 // The walk's state just before the error test of one step: the major coordinate of that step, the
 // minor coordinate of the step before it, and the error term.
 struct SWalkState {
@@ -31,6 +49,7 @@ class CLineWalk {
 
     bool IsXMajor() const { return m_xMajor; }
     std::int64_t MajorLength() const { return m_da; }
+    std::int64_t MinorLength() const { return m_db; }
     int MajorSign() const { return m_sa; }
     int MinorSign() const { return m_sb; }
     std::int64_t StartMajor() const { return m_a1; }
@@ -40,6 +59,9 @@ class CLineWalk {
     std::int64_t MinorOffset(std::int64_t j) const;
     // The first step whose minor offset is at least n (db > 0).
     std::int64_t FirstStepWithOffset(std::int64_t n) const;
+    // FirstStepWithOffset of n, then, by SOffsetSteps::Next, of n + 1 and so on (db > 0, 0 <= n and
+    // the offsets it reaches at most db + 1: the first steps then stay within da + da / db + 1).
+    SOffsetSteps OffsetStepsAt(std::int64_t n) const;
 
     // The steps of jmin .. jmax whose major coordinate lies in aLo .. aHi and minor coordinate in
     // bLo .. bHi (all inclusive). Both coordinates move monotonically, so this is one range.

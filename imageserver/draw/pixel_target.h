@@ -1,8 +1,8 @@
 // CPixelTarget: the image a line is drawn into: its size, the IImageValues every pixel is written
 // through, and, when known, where its rows are stored, so that a walk can ask the processor to fetch
 // the pixels it will reach next while it writes the current ones. The hint never changes a pixel.
-// The line walks take any type with this one's Width, Height, SetValue, GetColor, SetColor and
-// Prefetch (the object's own TDepthPixels among them).
+// The line walks take any type with this one's Width, Height, SetValue, RowFill, GetColor, SetColor
+// and Prefetch (the object's own TDepthPixels among them).
 #pragma once
 
 #include <cstddef>
@@ -32,6 +32,13 @@ class CPixelTarget {
     int Height() const { return m_height; }
 
     HRESULT SetValue(int x, int y, int value) const { return m_values.SetValue(x, y, value); }
+    // SetValue of one value for runs of pixels inside the image: fill(y, xFrom, xTo) for pixels
+    // xFrom .. xTo (inclusive) of line y.
+    auto RowFill(int value) const {
+        return [this, value](int y, int xFrom, int xTo) {
+            for (int x = xFrom; x <= xTo; ++x) m_values.SetValue(x, y, value);
+        };
+    }
     HRESULT GetColor(COLORREF* clr, int x, int y) const { return m_values.GetColor(clr, x, y); }
     HRESULT SetColor(int x, int y, COLORREF clr) const { return m_values.SetColor(x, y, clr); }
 

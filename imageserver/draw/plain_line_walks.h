@@ -1,6 +1,7 @@
-// The walks of the plain lines (plain_lines.h) for any pixel target type: the one-pixel line and the
-// square-pen line, each pixel written with the target's SetValue. Only the part of a line that
-// reaches into the image is walked; the pixels are those of the whole walk.
+// The plain lines (plain_lines.h) for any pixel target type: the one-pixel line, walked pixel by pixel
+// with the target's SetValue, and the square-pen line, filled as the shape of its squares with the
+// target's RowFill. Only the part of a line that reaches into the image costs anything; the pixels are
+// those of the whole walk.
 #pragma once
 
 #include <algorithm>
@@ -10,81 +11,107 @@
 
 namespace plain_lines {
 
-// Writes value into the pixels of the walk's space (major a, minor b), clipped to the image's major
-// extent A and minor extent B. It keeps its own copy of the target, so that the fields stay in
-// registers while pixels are stored.
-template <class Target>
-class TSpanWriter {
-  public:
-    TSpanWriter(const Target& target, bool xMajor, std::int64_t extentA, std::int64_t extentB, int value)
-        : m_target(target), m_xMajor(xMajor), m_A(extentA), m_B(extentB), m_value(value) {}
-
-    // The rectangle aLo .. aHi x bLo .. bHi.
-    void Fill(std::int64_t aLo, std::int64_t aHi, std::int64_t bLo, std::int64_t bHi) const {
-        for (std::int64_t a = aLo; a <= aHi; ++a) MajorEdge(a, bLo, bHi);
-    }
-
-    // The pixels at major a, minor bLo .. bHi.
-    void MajorEdge(std::int64_t a, std::int64_t bLo, std::int64_t bHi) const {
-        if (a < 0 || a >= m_A)
-            return;
-        bLo = std::max<std::int64_t>(bLo, 0);
-        bHi = std::min(bHi, m_B - 1);
-        for (std::int64_t b = bLo; b <= bHi; ++b) Put(a, b);
-    }
-
-    // The pixels at minor b, major aLo .. aHi.
-    void MinorEdge(std::int64_t b, std::int64_t aLo, std::int64_t aHi) const {
-        if (b < 0 || b >= m_B)
-            return;
-        aLo = std::max<std::int64_t>(aLo, 0);
-        aHi = std::min(aHi, m_A - 1);
-        for (std::int64_t a = aLo; a <= aHi; ++a) Put(a, b);
-    }
-
-    // Fetches the pixels of the edge at major a, minor bLo .. bHi, clipped to the image: every
-    // pixel of an edge along a column (each on its own row), the two ends of one along a row.
-    // Always inlined, as TDepthPixels::Prefetch: a call to it alone would count as free of effects.
-    [[gnu::always_inline]] void Prefetch(std::int64_t a, std::int64_t bLo, std::int64_t bHi) const {
-        if (a < 0 || a >= m_A)
-            return;
-        bLo = std::max<std::int64_t>(bLo, 0);
-        bHi = std::min(bHi, m_B - 1);
-        if (bLo > bHi || bHi - bLo > kMaxFetchedEdge)
-            return;
-        if (m_xMajor) {
-            for (std::int64_t b = bLo; b <= bHi; ++b) m_target.Prefetch(a, b);
-        } else {
-            m_target.Prefetch(bLo, a);
-            m_target.Prefetch(bHi, a);
-        }
-    }
-
-    void Put(std::int64_t a, std::int64_t b) const {
-        if (m_xMajor)
-            m_target.SetValue(static_cast<int>(a), static_cast<int>(b), m_value);
-        else
-            m_target.SetValue(static_cast<int>(b), static_cast<int>(a), m_value);
-    }
-
-  private:
-    // Longer edges are written slowly enough without help.
-    static constexpr std::int64_t kMaxFetchedEdge = 32;
-
-    const Target m_target;
-    bool m_xMajor;
-    std::int64_t m_A, m_B;
-    int m_value;
-};
-
 // Steps a second walk runs ahead of the one that writes, fetching the pixels it will reach.
 constexpr std::int64_t kAhead = 8;
 
-// Whether the squares x - f .. x + g, y - f .. y + g at both end points (and so at every point
-// between) lie inside the width x height image.
-inline bool BoxInside(int x1, int y1, int x2, int y2, std::int64_t f, std::int64_t g, int width, int height) {
-    return std::int64_t{std::min(x1, x2)} - f >= 0 && std::int64_t{std::max(x1, x2)} + g < width &&
-           std::int64_t{std::min(y1, y2)} - f >= 0 && std::int64_t{std::max(y1, y2)} + g < height;
+// Whether both end points (and so every point between) lie inside the width x height image.
+inline bool BothEndsInside(int x1, int y1, int x2, int y2, int width, int height) {
+    return std::min(x1, x2) >= 0 && std::max(x1, x2) < width && std::min(y1, y2) >= 0 &&
+           std::max(y1, y2) < height;
+}
+
+// Line y of the image from x = lo to hi, clipped to the image's width, through a target's RowFill.
+template <class RowFill>
+inline void FillClippedRow(const RowFill& fill, int width, std::int64_t y, std::int64_t lo, std::int64_t hi) {
+    lo = std::max<std::int64_t>(lo, 0);
+    hi = std::min<std::int64_t>(hi, width - 1);
+    if (lo <= hi)
+        fill(static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi));
+}
+
+// The minor coordinate of the walk at step j, for j that only grows: one step of the walk at a time.
+class CMinorAtStep {
+  public:
+    CMinorAtStep(const CLineWalk& walk, std::int64_t j) : m_walk(walk), m_state(walk.StateAt(j)), m_step(j) {
+        Take();
+    }
+    std::int64_t Minor() const { return m_minor; }
+    void AdvanceTo(std::int64_t j) {
+        while (m_step < j) {
+            Take();
+            ++m_step;
+        }
+    }
+
+  private:
+    // The minor coordinate of the step the state stands before, and the state of the next step.
+    void Take() {
+        m_walk.Step(m_state);
+        m_minor = m_state.b;
+        m_walk.Advance(m_state);
+    }
+
+    const CLineWalk& m_walk;
+    SWalkState m_state;
+    std::int64_t m_step;
+    std::int64_t m_minor = 0;
+};
+
+// The union of the squares a - f .. a + g, b - f .. b + g at every step of the walk (a line that is
+// neither level nor plumb), filled line by line of the image, clipped to it. On each line of the
+// image the union is one span: the steps whose squares reach a line are consecutive, both coordinates
+// move monotonically, and consecutive squares overlap. The span comes from the steps at its two ends,
+// which move on by at most a step or an offset from one line to the next, so a line costs its span.
+template <class Target>
+void FillSquareUnion(const Target& target, const CLineWalk& walk, std::int64_t f, std::int64_t g, int value) {
+    const std::int64_t height = target.Height();
+    const int width = target.Width();
+    const auto fill = target.RowFill(value);
+    const std::int64_t da = walk.MajorLength(), db = walk.MinorLength();
+    const std::int64_t a1 = walk.StartMajor(), b1 = walk.StartMinor();
+    const int sa = walk.MajorSign(), sb = walk.MinorSign();
+    // Image line y lies at distance t from the start along the axis the lines go down: y = start + sign t.
+    // The squares that reach it belong to the steps whose coordinate on that axis lies in t - lower ..
+    // t + upper, which are the lines from -upper to last + lower.
+    const auto lines = [height](std::int64_t start, int sign, std::int64_t last, std::int64_t lower,
+                                std::int64_t upper) {
+        std::int64_t from = -upper, to = last + lower;
+        from = std::max(from, sign > 0 ? -start : start - (height - 1));
+        to = std::min(to, sign > 0 ? height - 1 - start : start);
+        return SStepRange{from, to};
+    };
+    if (walk.IsXMajor()) {
+        // Image lines are minor coordinates; the steps reaching one have the offsets nLo .. nEnd - 1.
+        const std::int64_t lower = sb > 0 ? g : f, upper = sb > 0 ? f : g;
+        const SStepRange t = lines(b1, sb, db, lower, upper);
+        if (t.IsEmpty())
+            return;
+        std::int64_t nLo = std::clamp<std::int64_t>(t.first - lower, 0, db);
+        std::int64_t nEnd = std::clamp<std::int64_t>(t.first + upper + 1, 1, db + 1);
+        SOffsetSteps first = walk.OffsetStepsAt(nLo), beyond = walk.OffsetStepsAt(nEnd);
+        for (std::int64_t k = t.first; k <= t.last; ++k) {
+            for (; nLo < std::min(k - lower, db); ++nLo) first.Next();
+            for (; nEnd < std::min(k + upper + 1, db + 1); ++nEnd) beyond.Next();
+            const std::int64_t aFirst = a1 + sa * std::max<std::int64_t>(first.FirstStep(), 0);
+            const std::int64_t aLast = a1 + sa * std::min(beyond.FirstStep() - 1, da);
+            FillClippedRow(fill, width, b1 + sb * k, std::min(aFirst, aLast) - f,
+                           std::max(aFirst, aLast) + g);
+        }
+        return;
+    }
+    // Image lines are major coordinates; the steps reaching one are jLo .. jHi.
+    const std::int64_t lower = sa > 0 ? g : f, upper = sa > 0 ? f : g;
+    const SStepRange t = lines(a1, sa, da, lower, upper);
+    if (t.IsEmpty())
+        return;
+    CMinorAtStep first(walk, std::clamp<std::int64_t>(t.first - lower, 0, da));
+    CMinorAtStep last(walk, std::clamp<std::int64_t>(t.first + upper, 0, da));
+    for (std::int64_t k = t.first; k <= t.last; ++k) {
+        first.AdvanceTo(std::clamp<std::int64_t>(k - lower, 0, da));
+        last.AdvanceTo(std::clamp<std::int64_t>(k + upper, 0, da));
+        const std::int64_t bFirst = first.Minor(), bLast = last.Minor();
+        FillClippedRow(fill, width, a1 + sa * k, std::min(bFirst, bLast) - f, std::max(bFirst, bLast) + g);
+    }
 }
 
 }  // namespace plain_lines
@@ -116,7 +143,7 @@ void WalkOnePixelLine(const Target& target, int x1, int y1, int x2, int y2, int 
             px.SetValue(static_cast<int>(state.b), static_cast<int>(state.a), value);
         stepper.Advance(state);
     };
-    if (plain_lines::BoxInside(x1, y1, x2, y2, 0, 0, width, height) && walk.MajorLength() <= kShortWalk) {
+    if (plain_lines::BothEndsInside(x1, y1, x2, y2, width, height) && walk.MajorLength() <= kShortWalk) {
         SWalkState s = walk.StartState();
         for (std::int64_t k = 0; k < walk.MajorLength(); ++k) putStep(s);
         return;
@@ -148,6 +175,9 @@ void WalkOnePixelLine(const Target& target, int x1, int y1, int x2, int y2, int 
     }
 }
 
+// The square pen's line as the shape its squares make, one span per line of the image. Walking it
+// step by step would write an edge of the square per step, and the whole square at the start: as a
+// shape, every pixel is written once, along the rows it is stored in.
 template <class Target>
 void WalkSquarePenLine(const Target& target, int x1, int y1, int x2, int y2, int penWidth, int value) {
     const int width = target.Width(), height = target.Height();
@@ -157,93 +187,15 @@ void WalkSquarePenLine(const Target& target, int x1, int y1, int x2, int y2, int
     const std::int64_t w = penWidth;
     const std::int64_t f = (w - 1) / 2;
     const std::int64_t g = w - 1 - f;
-    // A level or plumb line (or a point) covers the rectangle of its squares with one value: it is
-    // filled row by row, clipped to the image.
+    // A level or plumb line (or a point) covers the rectangle of its squares.
     if (x1 == x2 || y1 == y2) {
-        const plain_lines::TSpanWriter<Target> rows(target, false, height, width, value);
-        rows.Fill(std::max<std::int64_t>(std::min(y1, y2) - f, 0),
-                  std::min<std::int64_t>(std::max(y1, y2) + g, height - 1),
-                  std::int64_t{std::min(x1, x2)} - f, std::int64_t{std::max(x1, x2)} + g);
-        return;
-    }
-    const CLineWalk walk(x1, y1, x2, y2);
-    const bool xMajor = walk.IsXMajor();
-    const std::int64_t A = xMajor ? width : height;
-    const std::int64_t B = xMajor ? height : width;
-    const plain_lines::TSpanWriter<Target> out(target, xMajor, A, B, value);
-    const std::int64_t a1 = walk.StartMajor(), b1 = walk.StartMinor();
-    out.Fill(a1 - f, a1 + g, b1 - f, b1 + g);
-    const std::int64_t da = walk.MajorLength();
-    if (da == 0)
-        return;
-
-    // Step j (1 .. da, the last one is the end point) adds the edge on the leading side of the major
-    // axis, and, where the minor coordinate moves, the edge on the leading side of the minor axis.
-    const int sa = walk.MajorSign(), sb = walk.MinorSign();
-    const std::int64_t leadA = sa > 0 ? g : -f;
-    const std::int64_t leadB = sb > 0 ? g : -f;
-
-    // A short line whose squares all lie inside the image walks from its start, unclipped: finding
-    // where a walk enters the image costs more than the few steps it saves.
-    if (plain_lines::BoxInside(x1, y1, x2, y2, f, g, width, height) && da <= kShortWalk) {
-        const CLineWalk stepper = walk;
-        SWalkState s = walk.FirstStepState();
-        for (std::int64_t j = 1; j <= da; ++j) {
-            const bool minorStep = stepper.Step(s);
-            out.MajorEdge(s.a + leadA, s.b - f, s.b + g);
-            if (minorStep)
-                out.MinorEdge(s.b + leadB, s.a - f, s.a + g);
-            stepper.Advance(s);
+        const auto fill = target.RowFill(value);
+        const std::int64_t yLast = std::min<std::int64_t>(std::max(y1, y2) + g, height - 1);
+        for (std::int64_t y = std::max<std::int64_t>(std::min(y1, y2) - f, 0); y <= yLast; ++y) {
+            plain_lines::FillClippedRow(fill, width, y, std::int64_t{std::min(x1, x2)} - f,
+                                        std::int64_t{std::max(x1, x2)} + g);
         }
         return;
     }
-
-    // Steps whose leading major edge lies inside the image, with the square reaching it in minor.
-    const SStepRange inside = walk.StepsInside(1, da, -leadA, A - 1 - leadA, -g, B - 1 + f);
-    if (!inside.IsEmpty()) {
-        // Copies no outside call sees (see WalkOnePixelLine).
-        const CLineWalk stepper = walk;
-        const SWalkState entry = walk.StateAt(inside.first);
-        SWalkState s = entry;
-        // A second walk a few steps ahead fetches the leading edge the pen will reach there.
-        using plain_lines::kAhead;
-        SWalkState ahead = s;
-        const auto fetchAhead = [&]() {
-            stepper.Step(ahead);
-            out.Prefetch(ahead.a + leadA, ahead.b - f, ahead.b + g);
-            stepper.Advance(ahead);
-        };
-        for (std::int64_t k = 0; k < std::min(kAhead, inside.last - inside.first + 1); ++k) fetchAhead();
-        for (std::int64_t j = inside.first; j <= inside.last; ++j) {
-            if (j + kAhead <= inside.last)
-                fetchAhead();
-            const bool minorStep = stepper.Step(s);
-            out.MajorEdge(s.a + leadA, s.b - f, s.b + g);
-            if (minorStep)
-                out.MinorEdge(s.b + leadB, s.a - f, s.a + g);
-            stepper.Advance(s);
-        }
-    }
-
-    // A square wider than the image keeps covering it after its leading major edge has left: there,
-    // only the minor steps add pixels, at most one row each, so they are visited one minor step at a
-    // time instead of walking every step.
-    const std::int64_t firstBeyond = sa > 0 ? A - leadA - a1 : a1 + leadA + 1;
-    const std::int64_t lastCovering = sa > 0 ? A - 1 + f - a1 : a1 + g;
-    const std::int64_t jFrom = std::max<std::int64_t>(firstBeyond, 1);
-    const std::int64_t jTo = std::min(lastCovering, da);
-    if (jFrom > jTo)
-        return;
-    const std::int64_t nFrom = walk.MinorOffset(jFrom - 1) + 1;
-    const std::int64_t nTo = walk.MinorOffset(jTo);
-    // Minor offsets whose leading row lies inside the image: b1 + sb n + leadB in 0 .. B - 1.
-    std::int64_t kLo = sb > 0 ? -leadB - b1 : b1 + leadB - (B - 1);
-    std::int64_t kHi = sb > 0 ? B - 1 - leadB - b1 : b1 + leadB;
-    kLo = std::max(kLo, nFrom);
-    kHi = std::min(kHi, nTo);
-    for (std::int64_t k = kLo; k <= kHi; ++k) {
-        const std::int64_t j = walk.FirstStepWithOffset(k);
-        const std::int64_t a = a1 + sa * j;
-        out.MinorEdge(b1 + sb * k + leadB, a - f, a + g);
-    }
+    plain_lines::FillSquareUnion(target, CLineWalk(x1, y1, x2, y2), f, g, value);
 }

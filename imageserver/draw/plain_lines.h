@@ -11,5 +11,5 @@ void DrawOnePixelLine(const CPixelTarget& target, int x1, int y1, int x2, int y2
 
 // The union of the penWidth x penWidth square (penWidth >= 2) placed at every point of the one-pixel
 // walk and at the end point. The square at (x, y) spans x - f .. x - f + penWidth - 1 (and so in y),
-// f = (penWidth - 1) / 2. Each step writes only the pixels entering the square on its leading side.
+// f = (penWidth - 1) / 2. Filled as one shape, a span per line of the image: each pixel written once.
 void DrawSquarePenLine(const CPixelTarget& target, int x1, int y1, int x2, int y2, int penWidth, int value);

@@ -44,6 +44,14 @@ class TDepthPixels {
         return S_OK;
     }
 
+    // SetValue of one value for runs of pixels inside the image: fill(y, xFrom, xTo) for pixels
+    // xFrom .. xTo (inclusive, xFrom <= xTo) of line y.
+    auto RowFill(int value) const {
+        return [this, fill = TValueFill<kBitCount>(value)](int y, int xFrom, int xTo) {
+            fill.Fill(Line(y), xFrom, xTo);
+        };
+    }
+
     HRESULT GetColor(COLORREF* clr, int x, int y) const {
         if (clr == nullptr || !Inside(x, y))
             return GetColorTheLongWay(clr, x, y);

@@ -71,6 +71,52 @@ inline void StoreValueOf(BYTE* row, int x, int value) {
     }
 }
 
+// Stores one value into runs of pixels of rows of the bit count, as StoreValueOf would one by one: the
+// whole bytes between the ends of a run of 1 or 4 bits at once, a longer run of whole bytes per pixel
+// from a block of stored pixels made once for every run.
+template <int kBitCount>
+class TValueFill {
+  public:
+    explicit TValueFill(int value) : m_value(value) {
+        if constexpr (kBitCount >= 16) {
+            for (int k = 0; k < kBlockPixels; ++k) StoreValueOf<kBitCount>(m_block, k, value);
+        }
+    }
+
+    // Pixels xFrom .. xTo (inclusive, xFrom <= xTo) of the row.
+    void Fill(BYTE* row, int xFrom, int xTo) const {
+        if constexpr (kBitCount == 1 || kBitCount == 4) {
+            constexpr int kPerByte = 8 / kBitCount;
+            int x = xFrom;
+            for (; x <= xTo && x % kPerByte != 0; ++x) StoreValueOf<kBitCount>(row, x, m_value);
+            const int wholeEnd = (xTo + 1) / kPerByte * kPerByte;
+            if (x < wholeEnd) {
+                const auto v = static_cast<std::uint32_t>(m_value);
+                const BYTE pattern =
+                    kBitCount == 1 ? (v != 0 ? 0xFF : 0x00) : static_cast<BYTE>((v & 0x0F) * 0x11);
+                std::memset(row + x / kPerByte, pattern, static_cast<std::size_t>((wholeEnd - x) / kPerByte));
+                x = wholeEnd;
+            }
+            for (; x <= xTo; ++x) StoreValueOf<kBitCount>(row, x, m_value);
+        } else if constexpr (kBitCount == 8) {
+            std::memset(row + xFrom, m_value & 0xFF, static_cast<std::size_t>(xTo - xFrom + 1));
+        } else {
+            BYTE* out = row + static_cast<std::size_t>(xFrom) * kBytes;
+            std::size_t left = static_cast<std::size_t>(xTo - xFrom + 1) * kBytes;
+            for (; left >= sizeof m_block; left -= sizeof m_block, out += sizeof m_block)
+                std::memcpy(out, m_block, sizeof m_block);
+            std::memcpy(out, m_block, left);
+        }
+    }
+
+  private:
+    static constexpr int kBlockPixels = 32;
+    static constexpr std::size_t kBytes = kBitCount >= 8 ? kBitCount / 8 : 1;
+
+    int m_value;
+    BYTE m_block[kBitCount >= 16 ? kBlockPixels * kBytes : 1] = {};
+};
+
 // The same with the bit count decided per call; other bit counts read 0 and store nothing.
 inline int LoadValue(const BYTE* row, int bitCount, int x) {
     switch (bitCount) {

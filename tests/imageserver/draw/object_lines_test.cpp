@@ -27,18 +27,18 @@ struct SLine {
 // and plumb ones among them.
 std::vector<SLine> RandomLines(unsigned seed, int count) {
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> x(-15, kWidth + 15), y(-15, kHeight + 15), kind(0, 8);
+    std::uniform_int_distribution<int> x(-15, kWidth + 15), y(-15, kHeight + 15), kind(0, 10);
     std::uniform_real_distribution<double> fraction(0.0, 1.0);
-    const double pens[] = {1, 2, 3, 6}, widths[] = {0.6, 1.0, 2.5, 3.0, 5.5};
+    const double pens[] = {1, 2, 3, 6, 9, 20}, widths[] = {0.6, 1.0, 2.5, 3.0, 5.5};
     std::vector<SLine> lines;
     for (int k = 0; k < count; ++k) {
         const int n = kind(random);
-        const bool aa = n >= 4;
+        const bool aa = n >= 6;
         SLine l{double(x(random)),
                 double(y(random)),
                 double(x(random)),
                 double(y(random)),
-                aa ? widths[n - 4] : pens[n],
+                aa ? widths[n - 6] : pens[n],
                 aa};
         if (aa) {
             l.x1 += fraction(random), l.y1 += fraction(random);

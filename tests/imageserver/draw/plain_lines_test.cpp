@@ -85,14 +85,14 @@ TEST(PlainLines, SquarePenCoversTheWholeUnionInBothDirections) {
     EXPECT_EQ(forward.Changed(), reference.Changed());
 }
 
-TEST(PlainLines, SquarePenWritesOnlyTheEnteringEdges) {
-    // A diagonal line of n steps with a w-wide pen: two stamps and two edges per step, far fewer than
-    // a stamp per step.
+TEST(PlainLines, SquarePenWritesEachPixelOnce) {
+    // A diagonal line of n steps with a w-wide pen: the shape of its squares, each pixel written once,
+    // not a stamp at the start and two edges per step.
     const int n = 100, w = 9;
     CValueGrid grid(200, 200);
     Draw(grid, 20, 20, 20 + n, 20 + n, w);
-    EXPECT_LE(grid.Writes(), 2L * w * w + 2L * n * w);
     EXPECT_EQ(grid.Changed().size(), static_cast<size_t>(w * w + 2 * n * w - n));
+    EXPECT_EQ(grid.Writes(), static_cast<long>(grid.Changed().size()));
 }
 
 // The clipped walks against the whole walk, for lines that start and end far outside the image.
@@ -133,10 +133,11 @@ TEST(PlainLines, ClippedWalkMatchesTheWholeWalk) {
 }
 
 // Short lines in every direction, wholly inside the image, touching its edges or just crossing them,
-// for the pens the drawing turtle uses most: the same pixels as the reference walk.
+// for the pens the drawing turtle uses most and wide ones: the same pixels as the reference walk, and
+// a square pen writes each of them once.
 TEST(PlainLines, ShortLinesAtAndNearTheEdgesMatchTheWholeWalk) {
     const int width = 12, height = 10;
-    for (int pen = 1; pen <= 4; ++pen) {
+    for (const int pen : {1, 2, 3, 4, 8, 11}) {
         for (const auto& [x, y] :
              std::vector<std::pair<int, int>>{{0, 0}, {1, 2}, {6, 5}, {11, 9}, {10, 8}}) {
             for (int dx = -6; dx <= 6; ++dx) {
@@ -149,6 +150,9 @@ TEST(PlainLines, ShortLinesAtAndNearTheEdgesMatchTheWholeWalk) {
                         ReferenceSquarePenLine(reference, x, y, x + dx, y + dy, pen, kInk);
                     ASSERT_EQ(drawn.Changed(), reference.Changed())
                         << x << "," << y << " - " << x + dx << "," << y + dy << " pen " << pen;
+                    if (pen >= 2) {
+                        ASSERT_EQ(drawn.Writes(), static_cast<long>(drawn.Changed().size()));
+                    }
                 }
             }
         }
@@ -176,15 +180,24 @@ TEST(PlainLines, ExtremeEndPointsCostOnlyTheirInsidePart) {
     EXPECT_EQ(plumbPen.Changed(), Rect(2, 0, 4, 39));
     EXPECT_EQ(plumbPen.Writes(), 3L * 40);
 
+    // A pen far wider than the image, along a short diagonal (a tiny unit step with "Line Width"
+    // 100000): the picture once, however many steps the walk takes, and not a stamp per step.
+    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 1}, {-2, 5}, {40, -39}, {-7, -7}}) {
+        CValueGrid grid(50, 40);
+        Draw(grid, 25, 20, 25 + dx, 20 + dy, 100000);
+        EXPECT_EQ(grid.Changed(), Rect(0, 0, 49, 39));
+        EXPECT_EQ(grid.Writes(), 50L * 40) << dx << "," << dy;
+    }
+
     // Random end points and pens anywhere in the 32-bit range: each line stays within the image and
-    // costs at most a few passes over it.
+    // costs at most one pass over it.
     std::mt19937 random(99);
     std::uniform_int_distribution<int> any(INT32_MIN, INT32_MAX), pen(1, INT32_MAX);
     for (int k = 0; k < 200; ++k) {
         CValueGrid grid(23, 17);
         Draw(grid, any(random), any(random), any(random), any(random),
              k % 3 == 0 ? 1 : pen(random) >> (k % 31));
-        EXPECT_LE(grid.Writes(), 23L * 17 * 6) << k;
+        EXPECT_LE(grid.Writes(), 23L * 17) << k;
     }
 }
 
