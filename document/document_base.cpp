@@ -28,6 +28,7 @@ bool CDocumentBase::OnNewDocument() {
     DeleteContents();
     m_strPathName.clear();
     m_bModified = false;
+    m_diskStamp.reset();
     return true;
 }
 
@@ -60,5 +61,13 @@ bool CDocumentBase::DoSave(const std::string& path) {
     if (!OnSaveDocument(path))
         return false;
     m_strPathName = path;
+    m_diskStamp = StampOfFile(path);
     return true;
+}
+
+bool CDocumentBase::ChangedOnDisk() const {
+    if (!m_diskStamp || m_strPathName.empty())
+        return false;
+    const std::optional<FileStamp> now = StampOfFile(m_strPathName);
+    return now && *now != *m_diskStamp;
 }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/file_stamp.h"
 
 class CDocumentBase;
 
@@ -46,8 +49,17 @@ class CDocumentBase {
     // Save As: saves to path and, on success, makes it the document's path name.
     bool DoSave(const std::string& path);
 
+    // The document's file as it was when the document last read or wrote it, so that a save can tell
+    // whether another program has written it since. An open takes the stamp before it reads the file
+    // and hands it here once the open has succeeded; a save takes it after the write.
+    void RememberDiskFile(std::optional<FileStamp> stamp) { m_diskStamp = stamp; }
+    // Whether the file at the document's path name is no longer the one it read or wrote: replaced,
+    // or written since. A file that is gone has nothing to overwrite.
+    bool ChangedOnDisk() const;
+
   private:
     std::string m_strPathName;
     bool m_bModified = false;
+    std::optional<FileStamp> m_diskStamp;
     std::vector<CDocumentView*> m_views;
 };

@@ -41,6 +41,8 @@ bool CTendrilDoc::OnNewDocument() {
 
 bool CTendrilDoc::OnOpenDocument(const std::string& path) {
     // Read before the open clears the current document, which stays as it was when the file is refused.
+    // The file's stamp is taken first: a write that comes while it is read counts as a change.
+    const std::optional<FileStamp> stamp = StampOfFile(path);
     CPictureSettings loaded;
     const DocumentLoadResult load = LoadDocumentFile(path, loaded);
     switch (load.failure) {
@@ -64,6 +66,7 @@ bool CTendrilDoc::OnOpenDocument(const std::string& path) {
     static_cast<CPictureSettings&>(*this) = loaded;
     CreateFreshImage();
     SetPathName(path);
+    RememberDiskFile(stamp);
     OnStartBuild();
     return true;
 }

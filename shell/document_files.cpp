@@ -104,6 +104,14 @@ bool CDocumentFiles::FileSave() {
     const QString path = QString::fromStdString(m_doc.GetPathName());
     if (path.isEmpty())
         return FileSaveAs();
+    if (m_doc.ChangedOnDisk()) {
+        const QString question =
+            Translate(QT_TRANSLATE_NOOP("CDocumentFiles",
+                                        "The file %1 has been changed by another program. Overwrite it?"))
+                .arg(path);
+        if (AfxMessageBox(question.toStdString().c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+            return false;
+    }
     if (!m_doc.DoSave(path.toStdString()))
         return false;
     m_recentFiles.Add(path);

@@ -27,6 +27,8 @@ class CDocumentFiles {
     // Asks for a file, then opens it.
     bool FileOpen();
     bool OpenDocumentFile(const QString& path);
+    // Saves to the document's file; asks first when another program has written the file since the
+    // document read or wrote it, and saves only on Yes.
     bool FileSave();
     bool FileSaveAs();
     // A modified document: asks whether to save it; false when the user cancels (or the save fails).

@@ -361,6 +361,10 @@ Rules Pane</source>
         <source>Save changes to %1?</source>
         <translation>Сохранить изменения в %1?</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program. Overwrite it?</source>
+        <translation>Файл %1 изменён другой программой. Перезаписать его?</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

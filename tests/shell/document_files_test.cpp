@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "document/doc_resources.h"
+#include "document/settings_ini_save.h"
 #include "shell/resources/shell_ids.h"
 #include "tests/common/test_env.h"
 #include "tests/shell/shell_fixture.h"
@@ -112,4 +113,43 @@ TEST_F(DocumentFilesTest, SaveAsAddsExtensionBeforeAskingToReplace) {
         ASSERT_EQ(dialog->selectedFiles().size(), 1);
         EXPECT_EQ(dialog->selectedFiles().constFirst(), dir + chosen) << typed;
     }
+}
+
+// A second program writes the open document's file, once by replacing it as a save does and once in
+// place as an editor may: Save asks before it overwrites that, keeps the other program's file on No,
+// and writes on Yes. With no change on disk since, it saves without asking.
+TEST_F(DocumentFilesTest, SaveAsksBeforeOverwritingAnotherProgramsChanges) {
+    auto f = NewFrame();
+    const std::string path = testenv::MakeTempDir("second-writer") + "/plant.tdl";
+    ASSERT_TRUE(testenv::WriteFile(path, testenv::ReadFile(TENDRIL_SOURCE_DIR "/examples/plant-a.tdl")));
+    ASSERT_TRUE(f->frame.Files().OpenDocumentFile(QString::fromStdString(path)));
+    WaitForBuild(*f);
+    const std::string question = "The file " + path + " has been changed by another program. Overwrite it?";
+
+    CPictureSettings theirs = f->doc;
+    theirs.m_strAxiom = "F+F";
+    ASSERT_TRUE(SaveDocumentFile(path, theirs));  // the second writer
+    f->frame.OnCommand(ID_MORE_STEPS);
+    answer = IDNO;
+    f->frame.OnCommand(ID_FILE_SAVE);
+    ASSERT_EQ(messages, std::vector<std::string>{question});
+    EXPECT_NE(testenv::ReadFile(path).find("axiom=F+F\n"), std::string::npos);
+    EXPECT_TRUE(f->doc.IsModified());
+    answer = IDYES;
+    f->frame.OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(testenv::ReadFile(path).find("axiom=F+F\n"), std::string::npos);
+    EXPECT_FALSE(f->doc.IsModified());
+
+    f->frame.OnCommand(ID_LESS_STEPS);
+    f->frame.OnCommand(ID_FILE_SAVE);  // nothing changed on disk since the last save
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_FALSE(f->doc.IsModified());
+
+    ASSERT_TRUE(testenv::WriteFile(path, testenv::ReadFile(path) + "; a note\n"));  // in place
+    answer = IDNO;
+    f->frame.OnCommand(ID_FILE_SAVE);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2], question);
+    WaitForBuild(*f);
 }
