@@ -1,5 +1,6 @@
 #include "document/branch_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,8 +18,8 @@ void AddToBox(Box3f& box, const Vec3f& p) {
             lo = hi = v;
             return;
         }
-        lo = std::fmin(lo, v);
-        hi = std::fmax(hi, v);
+        lo = std::min(lo, v);  // the corners are finite
+        hi = std::max(hi, v);
     };
     add(box.min.x, box.max.x, p.x);
     add(box.min.y, box.max.y, p.y);

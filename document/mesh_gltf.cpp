@@ -1,7 +1,5 @@
 #include "document/mesh_gltf.h"
 
-#include <QByteArray>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "document/base64_text.h"
 #include "document/little_endian.h"
 #include "document/scene_viewpoint.h"
 
@@ -206,12 +205,11 @@ CBytePieces Text(Json description, const BYTE* buffer, std::size_t bufferBytes) 
     description["buffers"][0]["uri"] = kHole;
     const std::string json = description.dump();
     const std::size_t hole = json.find("\\u0001");
-    const QByteArray base64 =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(bufferBytes))
-            .toBase64();
+    auto base64 = std::make_unique_for_overwrite<BYTE[]>(Base64Length(bufferBytes));
+    EncodeBase64(buffer, bufferBytes, reinterpret_cast<char*>(base64.get()));
     pieces.Append(std::string_view(json).substr(0, hole));
     pieces.Append("data:application/octet-stream;base64,");
-    pieces.Append(std::string_view(base64.constData(), static_cast<std::size_t>(base64.size())));
+    pieces.Adopt(std::move(base64), Base64Length(bufferBytes));
     pieces.Append(std::string_view(json).substr(hole + 6));
     return pieces;
 }

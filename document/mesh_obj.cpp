@@ -1,7 +1,10 @@
 #include "document/mesh_obj.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/branch_record.h"
 #include "support/paths.h"
@@ -11,33 +14,89 @@ namespace {
 constexpr double kByteToUnit = 1.0 / 255;
 constexpr double kAmbientIntensity = 0.2;  // a VRML material's default
 
-// " x y z", each float as the shortest text that reads back as the same float.
-void AppendFloats(std::string& out, const Vec3f& v) {
-    char text[3 * 16];
-    char* end = text;
-    for (const float value : {v.x, v.y, v.z}) {
-        *end++ = ' ';
-        end = std::to_chars(end, text + sizeof text, value).ptr;
+// A number as OBJ files commonly hold them: six decimals at most, with trailing zeros dropped
+// ("0.12", "-3", "53.192677"); a value too large for that as the shortest text that reads back as it.
+// Six decimals keep a turtle step's tube to well within its float's own precision once it is
+// larger than about 8, and within a millionth of a step below that.
+char* FormatDecimal(char* out, char* last, float value) {
+    // "00" to "99".
+    static constexpr auto kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (int v = 0; v < 100; ++v) {
+            pairs[2 * v] = static_cast<char>('0' + v / 10);
+            pairs[2 * v + 1] = static_cast<char>('0' + v % 10);
+        }
+        return pairs;
+    }();
+    const double v = value;
+    if (!(std::fabs(v) < 1e12))
+        return std::to_chars(out, last, value).ptr;
+    const double scaled = v * 1e6;
+    const auto micro = static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+    if (micro < 0)
+        *out++ = '-';
+    const std::uint64_t magnitude = micro < 0 ? 0 - static_cast<std::uint64_t>(micro) : micro;
+    const std::uint64_t whole = magnitude / 1000000;
+    const auto fraction = static_cast<std::uint32_t>(magnitude - whole * 1000000);
+    if (whole < 10) {
+        *out++ = static_cast<char>('0' + whole);
+    } else {
+        out = std::to_chars(out, last, whole).ptr;
     }
-    out.append(text, end);
+    if (fraction == 0)
+        return out;
+    *out = '.';
+    std::memcpy(out + 1, &kPairs[2 * (fraction / 10000)], 2);
+    std::memcpy(out + 3, &kPairs[2 * (fraction / 100 % 100)], 2);
+    std::memcpy(out + 5, &kPairs[2 * (fraction % 100)], 2);
+    char* end = out + 7;
+    while (end[-1] == '0') --end;
+    return end;
 }
 
-void AppendIndex(std::string& out, std::uint64_t index) {
-    char text[24];
-    out.append(text, std::to_chars(text, text + sizeof text, index).ptr);
+// A line of a tag and three numbers: "v x y z" or "vn x y z".
+char* WriteLine(char* out, const char* tag, const Vec3f& v) {
+    while (*tag != '\0') *out++ = *tag++;
+    for (const float value : {v.x, v.y, v.z}) {
+        *out++ = ' ';
+        out = FormatDecimal(out, out + 24, value);
+    }
+    *out++ = '\n';
+    return out;
 }
+
+// Numbers formatted once for the many lines that name them: a tube's corner and normal indices.
+struct CIndexText {
+    char digits[20];
+    std::size_t length = 0;
+
+    void Set(std::uint64_t index) {
+        length = std::to_chars(digits, digits + sizeof digits, index).ptr - digits;
+    }
+    char* Write(char* out) const {
+        std::memcpy(out, digits, length);
+        return out + length;
+    }
+};
 
 // "f a//n b//n c//n": a triangle of three corners, each with the face's normal n.
-void AppendTriangle(std::string& out, const std::uint64_t (&corners)[3], std::uint64_t normal) {
-    out += 'f';
-    for (const std::uint64_t corner : corners) {
-        out += ' ';
-        AppendIndex(out, corner);
-        out += "//";
-        AppendIndex(out, normal);
+char* WriteTriangle(char* out, const CIndexText& a, const CIndexText& b, const CIndexText& c,
+                    const CIndexText& normal) {
+    *out++ = 'f';
+    for (const CIndexText* corner : {&a, &b, &c}) {
+        *out++ = ' ';
+        out = corner->Write(out);
+        *out++ = '/';
+        *out++ = '/';
+        out = normal.Write(out);
     }
-    out += '\n';
+    *out++ = '\n';
+    return out;
 }
+
+// The most one tube's lines take: fourteen lines of a tag and three numbers of at most 24
+// characters, and twelve of three corners with two numbers of at most 20 digits each.
+constexpr std::size_t kTubeTextBytes = 14 * (3 + 3 * 25 + 1) + 12 * (1 + 3 * 43 + 1);
 
 // " r g b", the colour's bytes times `scale` as the scene writes its numbers.
 void AppendColour(std::string& out, COLORREF colour, double scale) {
@@ -70,21 +129,20 @@ std::string EncodeObj(const CMeshScene& scene, const std::string& materialFileNa
     std::uint64_t corner = 1;  // the indices of the tube's first corner and first normal
     std::uint64_t normal = 1;
     for (const CTube& tube : tubes) {
-        for (const Vec3f& c : tube.corners) {
-            out += 'v';
-            AppendFloats(out, c);
-            out += '\n';
-        }
-        for (const CTubeFace& face : kTubeFaces) {
-            out += "vn";
-            AppendFloats(out, FaceNormal(tube, face));
-            out += '\n';
-        }
+        // Each tube's text is made on the stack and appended whole.
+        char text[kTubeTextBytes];
+        char* end = text;
+        for (const Vec3f& c : tube.corners) end = WriteLine(end, "v", c);
+        for (const CTubeFace& face : kTubeFaces) end = WriteLine(end, "vn", FaceNormal(tube, face));
+        CIndexText corners[kTubeCorners], normals[kTubeFaces.size()];
+        for (std::size_t k = 0; k < kTubeCorners; ++k) corners[k].Set(corner + k);
+        for (std::size_t f = 0; f < kTubeFaces.size(); ++f) normals[f].Set(normal + f);
         for (std::size_t f = 0; f < kTubeFaces.size(); ++f) {
             const auto& [a, b, c, d] = kTubeFaces[f].corners;
-            AppendTriangle(out, {corner + a, corner + b, corner + c}, normal + f);
-            AppendTriangle(out, {corner + a, corner + c, corner + d}, normal + f);
+            end = WriteTriangle(end, corners[a], corners[b], corners[c], normals[f]);
+            end = WriteTriangle(end, corners[a], corners[c], corners[d], normals[f]);
         }
+        out.append(text, end);
         corner += kTubeCorners;
         normal += kTubeFaces.size();
     }

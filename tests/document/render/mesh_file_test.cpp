@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "document/base64_text.h"
 #include "document/branch_mesh.h"
 #include "document/mesh_file.h"
 #include "document/mesh_gltf.h"
@@ -192,6 +193,18 @@ TEST(MeshFiles, GltfHoldsTheTubesTheViewpointAndTheLinearColour) {
     EXPECT_EQ(text, j);
 }
 
+// The embedded buffer's text is the base64 Qt makes of the same bytes, at every length about the
+// encoder's steps of three and six bytes.
+TEST(MeshFiles, TheEmbeddedBufferIsBase64) {
+    std::string bytes;
+    for (int n = 0; n <= 20; ++n) {
+        std::string text(Base64Length(bytes.size()), '?');
+        EncodeBase64(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), text.data());
+        EXPECT_EQ(text, QByteArray::fromStdString(bytes).toBase64().toStdString()) << n;
+        bytes += static_cast<char>(n * 37 + 201);
+    }
+}
+
 TEST(MeshFiles, AGltfWithoutBranchesHasTheCameraAlone) {
     const CBranchMesh mesh;
     const CMeshScene scene{mesh, {0, 0, 0}, 0};
@@ -236,6 +249,14 @@ TEST(MeshFiles, ObjNamesItsMaterialFileWhichHoldsTheScenesColour) {
     EXPECT_NE(obj.find("\nv 0.01 0 0.01\n"), std::string::npos);
     // The second tube's faces point at its own corners and normals.
     EXPECT_EQ(obj.substr(obj.size() - 46), "f 13//12 14//12 15//12\nf 13//12 15//12 16//12\n");
+
+    // Numbers have six decimals at most, without trailing zeros; huge ones are written as floats.
+    CBranchMesh numbers;
+    numbers.Branch({-2.5, 0, 0}, {-2.5, 1, 0}, 50.0);
+    numbers.Branch({0, 0, 3e12}, {0, 1, 3e12}, 1.0);
+    const std::string text = EncodeObj({numbers, {}, 0}, "n.mtl");
+    for (const char* line : {"\nv -2 0 0.5\n", "\nv -3 1 -0.5\n", "\nv 0.01 0 3e+12\n", "\nvn 0 0 -1\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
 
     const std::string material = EncodeMaterial(scene);
     EXPECT_NE(material.find("\nnewmtl Branch\n"), std::string::npos);
