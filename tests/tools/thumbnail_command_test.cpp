@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "tests/common/test_env.h"
 #include "tests/document/render/png_pixels.h"
@@ -74,6 +75,12 @@ TEST(ThumbnailCommand, ChildrenPastTheirBoundsEndAndLeaveNothing) {
     EXPECT_EQ(RunBounded({"/bin/sh", "-c", "sleep " + mark + " & sleep " + mark}, ChildBounds{200}),
               ChildEnd::TimedOut);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    // What the child started was killed with it; on a busy machine the kernel may take a moment to end
+    // it, as it is not the plugin's child to wait for.
+    const auto killed = std::chrono::steady_clock::now();
+    while (AnyProcessNamed("sleep " + mark) &&
+           std::chrono::steady_clock::now() - killed < std::chrono::seconds(2))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(AnyProcessNamed("sleep " + mark));
 
     const std::string output = testenv::MakeTempDir("kde-thumbnail-memory") + "/large.png";
