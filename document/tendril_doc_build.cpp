@@ -26,18 +26,21 @@ void CTendrilDoc::OnBuildProgress(std::int32_t count) {
 }
 
 void CTendrilDoc::OnBuildDone(std::int32_t result) {
-    if (result != 0) {
-        ErrorBoxFromId(IDS_TOO_COMPLEX);
-        // At 0 steps there is nothing simpler to try: the message is all.
-        if (m_nSteps > 0) {
-            --m_nSteps;
-            OnStartBuild();
-        }
-    }
+    // The build has ended: the status bar and the command states (refreshed with its phase) say so
+    // before a message box holds the window, so that Pause and Break are off while it is up.
     QObject* window = nullptr;
     CProgressDisplay* progress = nullptr;
-    if (!FindProgress(window, progress))
+    const bool shown = FindProgress(window, progress);
+    if (shown) {
+        progress->BeginPhase(LoadStdString(IDS_READY), 0, -1);
+        UpdateAllViews(nullptr, 0, nullptr);
+    }
+    if (result == 0)
         return;
-    progress->BeginPhase(LoadStdString(IDS_READY), 0, -1);
-    UpdateAllViews(nullptr, 0, nullptr);
+    ErrorBoxFromId(IDS_TOO_COMPLEX);
+    // At 0 steps there is nothing simpler to try: the message is all.
+    if (m_nSteps > 0) {
+        --m_nSteps;
+        OnStartBuild();
+    }
 }

@@ -219,6 +219,25 @@ TEST_F(MenuTest, CommandStatesFollowTheBuildAndTheBars) {
     EXPECT_FALSE(action(ID_VIEW_TOOLBAR)->isChecked());
 }
 
+// While "Too complex script!" is up nothing runs: Pause and Break are off before the box shows.
+TEST_F(MenuTest, PauseAndBreakAreOffWhileTheFailedBuildsMessageIsUp) {
+    auto f = NewFrame();
+    const auto action = [&](UINT id) { return f->frame.Actions().Action(id); };
+    std::vector<bool> enabledAtTheBox;
+    SetMessageBoxFunction([&](const char* text, UINT, UINT) {
+        messages.push_back(text);
+        enabledAtTheBox.push_back(action(ID_PAUSE_BUILD)->isEnabled() || action(ID_BREAK_BUILD)->isEnabled());
+        return IDOK;
+    });
+    f->doc.m_strAxiom = "F[+F";  // fails at every step
+    f->doc.m_nSteps = 1;
+    f->frame.OnCommand(ID_MORE_STEPS);
+    WaitForBuild(*f);
+    ASSERT_TRUE(PumpUntil([&] { return messages.size() == 3; }));  // at 2, 1 and 0 steps
+    EXPECT_EQ(enabledAtTheBox, std::vector<bool>(3, false));
+    EXPECT_EQ(messages[0], "Too complex script!");
+}
+
 TEST_F(MenuTest, EveryTextOfTheStringTableHasItsRussianForm) {
     InstallInterfaceLanguage(true);
     for (UINT id = 1; id < 0x10000; ++id) {
