@@ -2,7 +2,10 @@
 
 #include <immintrin.h>
 
+#include <cstring>
+
 #include "document/picture_palette.h"
+#include "document/repeated_pixel.h"
 #include "support/processor_features.h"
 
 namespace {
@@ -29,14 +32,20 @@ __attribute__((target("ssse3"))) int RedGreenBlueOf24Ssse3(const BYTE* pixel, BY
     return x;
 }
 
-// Each row but the first as its difference from the row above (filter "up"), from the bottom up, so
-// every row is taken from the row above as it was before filtering.
+// Each row but the first as its difference from the row above (filter "up"), sixteen bytes at a time,
+// from the bottom up, so every row is taken from the row above as it was before filtering.
 void FilterUp(SScanlines& scanlines, std::size_t rowBytes, int height) {
     for (int y = height - 1; y > 0; --y) {
         BYTE* line = scanlines.bytes.get() + (rowBytes + 1) * static_cast<std::size_t>(y);
         const BYTE* above = line - (rowBytes + 1);
         line[0] = kFilterUp;
-        for (std::size_t k = 1; k <= rowBytes; ++k) line[k] = static_cast<BYTE>(line[k] - above[k]);
+        std::size_t k = 1;
+        for (; k + 16 <= rowBytes + 1; k += 16) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + k));
+            const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + k), _mm_sub_epi8(here, over));
+        }
+        for (; k <= rowBytes; ++k) line[k] = static_cast<BYTE>(line[k] - above[k]);
     }
 }
 
@@ -116,15 +125,31 @@ SScanlines IndexScanlines(const SPictureRows& picture, CColourIndexTable& colour
         return lastIndex;
     };
     const int wholeBytes = (picture.width - 1) / perByte;  // bytes whose pixels all have a byte after them
+    const int alikeBytes = kAlikePixels / perByte;
+    const int indexRepeat = 0xFF / ((1 << bitDepth) - 1);  // an index times this fills a byte with it
     for (int y = 0; y < picture.height; ++y) {
         BYTE* line = out.bytes.get() + (rowBytes + 1) * static_cast<std::size_t>(y);
         *line++ = kFilterNone;
         const BYTE* pixel = picture.Row(y);
-        for (int n = 0; n < wholeBytes; ++n) {
-            BYTE packed = 0;
-            for (int k = 0; k < perByte; ++k, pixel += bpp)
-                packed = static_cast<BYTE>((packed << bitDepth) | indexOf(PixelColourWithin(pixel)));
-            *line++ = packed;
+        // Sixteen pixels at a time where they are alike, which fill whole bytes with their index.
+        for (int n = 0; n < wholeBytes;) {
+            int end = wholeBytes;
+            if (bpp == 3 && n + alikeBytes <= wholeBytes) {
+                if (SixteenPixelsAlike(pixel)) {
+                    std::memset(line, indexOf(PixelColourWithin(pixel)) * indexRepeat, alikeBytes);
+                    line += alikeBytes;
+                    n += alikeBytes;
+                    pixel += 3 * kAlikePixels;
+                    continue;
+                }
+                end = n + alikeBytes;
+            }
+            for (; n < end; ++n) {
+                BYTE packed = 0;
+                for (int k = 0; k < perByte; ++k, pixel += bpp)
+                    packed = static_cast<BYTE>((packed << bitDepth) | indexOf(PixelColourWithin(pixel)));
+                *line++ = packed;
+            }
         }
         // The last byte, with the row's last pixel and the zero bits after it.
         BYTE packed = 0;

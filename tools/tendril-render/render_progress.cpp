@@ -15,11 +15,7 @@ constexpr int kCheckpointsPerReading = 256;
 CRenderProgress::CRenderProgress(std::FILE* out, bool visible, std::optional<Deadline> deadline)
     : m_out(out), m_visible(visible), m_deadline(deadline) {}
 
-bool CRenderProgress::PastDeadline() {
-    if (!m_deadline || m_overTime)
-        return m_overTime;
-    if (--m_untilClock > 0)
-        return false;
+bool CRenderProgress::ReadClock() {
     m_untilClock = kCheckpointsPerReading;
     m_overTime = std::chrono::steady_clock::now() >= *m_deadline;
     return m_overTime;

@@ -24,7 +24,13 @@ class CRenderProgress final : public CBuildCheckpoint {
 
   private:
     void Draw(int steps);
-    bool PastDeadline();
+    // Inline, as it runs once a command: the clock itself is read only every so many checkpoints.
+    bool PastDeadline() {
+        if (!m_deadline || m_overTime)
+            return m_overTime;
+        return --m_untilClock > 0 ? false : ReadClock();
+    }
+    bool ReadClock();
 
     std::FILE* m_out;
     bool m_visible;

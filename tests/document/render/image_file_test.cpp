@@ -209,26 +209,59 @@ TEST(ImageFile, PngStoresFewColoursAsIndicesAndReadsThemBack) {
 
 }  // namespace
 
+// A width x height block of the given depth and row order whose pixel (x, y) from the top has the colour
+// colourAt(x, y); padding bytes are not zero on purpose.
+template <class ColourAt>
+std::vector<BYTE> BlockOf(int width, int height, WORD bits, bool topDown, ColourAt colourAt) {
+    const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+    std::vector<BYTE> bytes(40 + stride * height, 0xEE);
+    const BITMAPINFOHEADER header = BitmapHeader(width, topDown ? -height : height, bits);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            BYTE* pixel = bytes.data() + 40 + stride * (topDown ? y : height - 1 - y) + x * (bits / 8);
+            const COLORREF c = colourAt(x, y);
+            pixel[0] = GetBValue(c);
+            pixel[1] = GetGValue(c);
+            pixel[2] = GetRValue(c);
+        }
+    return bytes;
+}
+
+// Runs of one colour between pixels that change at every step, at every index depth: a 24-bit picture
+// (whose runs are taken sixteen pixels at a time) gives the very file its 32-bit twin gives (taken
+// pixel by pixel), and reads back as its colours.
+TEST(ImageFile, PngOfRunsBetweenChangingPixelsIsTheFileOfItsThirtyTwoBitTwin) {
+    for (const int colours : {2, 3, 5, 17, 256}) {
+        const auto colourAt = [colours](int x, int y) {
+            const int n = x % 41 < 34 ? (x / 17 + y) % colours : (x * 7 + y) % colours;
+            return RGB(n % 16 * 17, n / 16 * 17, 7);
+        };
+        for (const int width : {17, 33, 48, 100}) {
+            SCOPED_TRACE(std::to_string(colours) + " colours, " + std::to_string(width) + " wide");
+            const std::vector<BYTE> rows24 = BlockOf(width, 23, 24, false, colourAt);
+            const std::vector<BYTE> rows32 = BlockOf(width, 23, 32, true, colourAt);
+            const std::string file =
+                EncodePngFile(reinterpret_cast<const BITMAPINFO*>(rows24.data())).value();
+            EXPECT_EQ(file, EncodePngFile(reinterpret_cast<const BITMAPINFO*>(rows32.data())).value());
+            const Pixels pixels = DecodePng(file);
+            ASSERT_EQ(pixels.width, width);
+            for (int y = 0; y < 23; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const COLORREF c = colourAt(x, y);
+                    ASSERT_EQ(pixels.At(x, y),
+                              (std::array<std::uint8_t, 3>{GetRValue(c), GetGValue(c), GetBValue(c)}))
+                        << x << ", " << y;
+                }
+        }
+    }
+}
+
 // A picture drawn in two colours and told so is written without counting its colours first, into the
 // very file the count gives: the same palette order (the top row's last pixel's colour first, the
 // other only when some pixel has it) and the same bits, whatever the width, depth and row order.
 TEST(ImageFile, PngOfTwoKnownColoursIsTheFileCountingGives) {
     constexpr COLORREF kPaper = RGB(255, 255, 255), kInk = RGB(110, 70, 30);
-    const auto block = [](int width, int height, WORD bits, bool topDown, auto colourAt) {
-        const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-        std::vector<BYTE> bytes(40 + stride * height, 0xEE);
-        const BITMAPINFOHEADER header = BitmapHeader(width, topDown ? -height : height, bits);
-        std::memcpy(bytes.data(), &header, sizeof header);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                BYTE* pixel = bytes.data() + 40 + stride * (topDown ? y : height - 1 - y) + x * (bits / 8);
-                const COLORREF c = colourAt(x, y);
-                pixel[0] = GetBValue(c);
-                pixel[1] = GetGValue(c);
-                pixel[2] = GetRValue(c);
-            }
-        return bytes;
-    };
     const auto lines = [](int x, int y) { return (x * 7 + y * 13) % 11 == 0 || x == y ? kInk : kPaper; };
     const auto paperFirst = [&](int x, int y) { return y == 0 ? kPaper : lines(x, y); };
     const auto paperOnly = [](int, int) { return kPaper; };
@@ -243,13 +276,13 @@ TEST(ImageFile, PngOfTwoKnownColoursIsTheFileCountingGives) {
                     std::vector<BYTE> bytes;
                     SKnownColours known;
                 } cases[] = {
-                    {"lines on paper", block(width, 9, bits, topDown, lines), {kPaper, kInk}},
-                    {"a top row of paper", block(width, 9, bits, topDown, paperFirst), {kPaper, kInk}},
-                    {"no line drawn", block(width, 9, bits, topDown, paperOnly), {kPaper, kInk}},
+                    {"lines on paper", BlockOf(width, 9, bits, topDown, lines), {kPaper, kInk}},
+                    {"a top row of paper", BlockOf(width, 9, bits, topDown, paperFirst), {kPaper, kInk}},
+                    {"no line drawn", BlockOf(width, 9, bits, topDown, paperOnly), {kPaper, kInk}},
                     {"lines in the paper's colour",
-                     block(width, 9, bits, topDown, paperOnly),
+                     BlockOf(width, 9, bits, topDown, paperOnly),
                      {kPaper, kPaper}},
-                    {"a top row of neither", block(width, 9, bits, topDown, neitherFirst), {kPaper, kInk}},
+                    {"a top row of neither", BlockOf(width, 9, bits, topDown, neitherFirst), {kPaper, kInk}},
                 };
                 for (const auto& c : cases) {
                     const auto* packed = reinterpret_cast<const BITMAPINFO*>(c.bytes.data());
