@@ -2,8 +2,7 @@
 
 #include "document/svg_number.h"
 
-void CSvgPathData::MoveTo(SvgPoint p) {
-    EndPolyline();
+void CSvgPathData::MoveTo(VectorPoint p) {
     if (m_text.empty()) {
         m_text += 'M';
         Number(p.x);
@@ -16,12 +15,9 @@ void CSvgPathData::MoveTo(SvgPoint p) {
         m_last = 'l';  // pairs after "m" are relative lines
     }
     m_current = p;
-    m_start = p;
-    m_lastStep = {};
-    m_lines = 0;
 }
 
-void CSvgPathData::LineTo(SvgPoint p) {
+void CSvgPathData::LineTo(VectorPoint p) {
     const std::int64_t dx = p.x - m_current.x, dy = p.y - m_current.y;
     if (dy == 0 && dx != 0) {
         Command('h');
@@ -34,26 +30,17 @@ void CSvgPathData::LineTo(SvgPoint p) {
         Number(dx);
         Number(dy);
     }
-    m_lastStep = {dx, dy};
     m_current = p;
-    if (dx != 0 || dy != 0)
-        ++m_lines;
 }
 
-void CSvgPathData::EndPolyline() {
-    if (m_lines >= 3 && m_current == m_start) {
-        m_text += 'z';
-        m_last = 0;  // numbers cannot follow "z"
-    }
-    m_lines = 0;
+void CSvgPathData::ClosePolyline() {
+    m_text += 'z';
+    m_last = 0;  // numbers cannot follow "z"
 }
 
 void CSvgPathData::Clear() {
     m_text.clear();
     m_current = {};
-    m_start = {};
-    m_lastStep = {};
-    m_lines = 0;
     m_last = 0;
 }
 

@@ -3,30 +3,20 @@
 // the relative steps add up to the absolute points exactly: nothing drifts along a long polyline.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-struct SvgPoint {
-    std::int64_t x = 0;  // hundredths of a pixel
-    std::int64_t y = 0;
-    friend bool operator==(const SvgPoint&, const SvgPoint&) = default;
-};
+#include "document/vector_point.h"
 
 class CSvgPathData {
   public:
-    // Starts a new polyline at `p` (the first one absolute, later ones relative), ending the last one.
-    void MoveTo(SvgPoint p);
+    // Starts a new polyline at `p` (the first one absolute, later ones relative).
+    void MoveTo(VectorPoint p);
     // Continues the polyline to `p`; a step along an axis is written as "h" or "v".
-    void LineTo(SvgPoint p);
-    // Ends the polyline; one of three lines or more that came back to its start is closed ("z"), so
-    // that its last line joins its first as every other two lines join, instead of leaving two loose
-    // ends on one point.
-    void EndPolyline();
+    void LineTo(VectorPoint p);
+    // Closes the polyline ("z"), which is back at its start: its last line then joins its first as
+    // every other two lines join, instead of leaving two loose ends on one point.
+    void ClosePolyline();
 
-    bool Empty() const { return m_text.empty(); }
-    SvgPoint Current() const { return m_current; }
-    // The last line's step from its start to its end; none at the start of a polyline.
-    SvgPoint LastStep() const { return m_lastStep; }
     const std::string& Text() const { return m_text; }
     void Clear();
 
@@ -36,9 +26,6 @@ class CSvgPathData {
     void Number(std::int64_t hundredths);
 
     std::string m_text;
-    SvgPoint m_current;
-    SvgPoint m_start;  // where the polyline began
-    SvgPoint m_lastStep;
-    std::size_t m_lines = 0;  // lines of some length in the polyline so far
-    char m_last = 0;          // the command the next numbers would continue without a letter
+    VectorPoint m_current;
+    char m_last = 0;  // the command the next numbers would continue without a letter
 };
