@@ -2,7 +2,8 @@
 # Builds everything and runs the benchmarks, each beside the peers it is compared with in the same run:
 # ours and the peer by turns, round after round, every ratio printed as min / median / max over the
 # rounds. BENCH_CPU names the processor the one-processor figures share (default: the idlest).
-# Usage: scripts/bench.sh [engine] [lines] [imageserver] [processing] [render] [svg] [mesh] [build] [shell]   (default: all)
+# Usage: scripts/bench.sh [engine] [lines] [imageserver] [processing] [render] [svg] [mesh] [animation] [build]
+#        [shell]   (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -13,7 +14,7 @@ scripts/build.sh
 
 build=$(pwd)/build
 suites=("$@")
-[ ${#suites[@]} -eq 0 ] && suites=(engine lines imageserver processing render svg mesh build shell)
+[ ${#suites[@]} -eq 0 ] && suites=(engine lines imageserver processing render svg mesh animation build shell)
 for suite in "${suites[@]}"; do
     echo "== $suite" >&2
     case "$suite" in
@@ -27,6 +28,7 @@ for suite in "${suites[@]}"; do
         render) /usr/bin/python3 bench/render/compare.py "$build" ;;
         svg) /usr/bin/python3 bench/svg/compare.py "$build" ;;
         mesh) build/bin/mesh_bench ;;
+        animation) /usr/bin/python3 bench/animation/compare.py "$build" ;;
         build) /usr/bin/python3 bench/build/compare.py "$build" ;;
         # On two processors, as the program is expected to run on, by turns with unpinned.
         shell) /usr/bin/python3 bench/shell/compare.py "$build" ;;

@@ -3,6 +3,7 @@ BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
     zlib1g-dev libpng-dev libdeflate-dev libisal-dev nlohmann-json3-dev
+    libgif-dev libwebp-dev libcairo2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 # KDE's libraries, for the KDE thumbnail plugin (built only where they are installed).
@@ -15,6 +16,7 @@ TEST_PACKAGES=(
     xvfb xauth
     view3dscene assimp-utils
     librsvg2-bin libxml2-utils
+    poppler-utils python3-pil
     desktop-file-utils shared-mime-info libglib2.0-bin
     man-db groff-base
     tumbler dbus-daemon python3-gi gir1.2-gnomedesktop-4.0 bubblewrap kio-extras

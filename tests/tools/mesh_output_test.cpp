@@ -203,7 +203,8 @@ TEST_F(MeshOutput, MeshesAreRefusedOfPlaneDocumentsAndOfPlacesThatCannotBeWritte
         const char* reason;
     } cases[] = {
         {{plane, folder + "/old.glb"}, "\"VRML\" is not set"},
-        {{tree, folder + "/x.jpg"}, "OUTPUT must end in .wrl, .bmp, .png, .svg, .glb, .gltf, .obj or .stl"},
+        {{tree, folder + "/x.jpg"},
+         "OUTPUT must end in .wrl, .bmp, .png, .svg, .pdf, .glb, .gltf, .obj or .stl"},
         {{tree, folder + "/no/such/folder/x.obj"}, "can't write "},
         {{tree, folder + "/folder.stl"}, "can't write "},
         {{"--set", "axiom=F]", tree, folder + "/old.glb"}, "Too complex script!"},

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/common/limited_child.h"
 #include "tests/common/test_env.h"
 #include "tests/document/image_server.h"
 #include "tests/document/render/png_pixels.h"
@@ -213,6 +214,17 @@ TEST_F(RenderTool, BadArgumentsFailWithAOneLineReason) {
         {"--time-limit", "5s", doc, folder + "/x.png"},
         {"--time-limit", "1e9", doc, folder + "/x.png"},
         {"--time-limit"},
+        {"--frames", "0", doc, folder + "/x.gif"},
+        {"--frames", "1001", doc, folder + "/x.gif"},
+        {"--frames", "5.5", doc, folder + "/x.gif"},
+        {"--fps", "0.05", doc, folder + "/x.webp"},
+        {"--fps", "fast", doc, folder + "/x.webp"},
+        {"--fps", "nan", doc, folder + "/x.webp"},
+        {"--fps"},
+        {"--frames", "5", doc, folder + "/x.png"},
+        {"--once", doc, folder + "/x.pdf"},
+        {"--by-steps", "--set", "VRML=1", doc, folder + "/x.wrl"},
+        {"--set", "VRML=1", doc, folder + "/x.gif"},
     };
     for (const auto& arguments : cases) {
         const ProcessResult run = Render(arguments);
@@ -266,7 +278,8 @@ TEST_F(RenderTool, PictureReplacesOldFileOrLeavesItUntouched) {
 
     ASSERT_TRUE(testenv::WriteFile(picture, "old"));
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-    for (const char* name : {"/kept.bmp", "/kept.png"}) {
+    for (const std::string name :
+         {"/kept.bmp", "/kept.png", "/kept.svg", "/kept.pdf", "/kept.gif", "/kept.webp"}) {
         const ProcessResult run = Render({"--new", "--set", "steps=1", folder + name});
         EXPECT_EQ(run.exitCode, 2);
         ExpectOneLineReason(run);
@@ -275,7 +288,40 @@ TEST_F(RenderTool, PictureReplacesOldFileOrLeavesItUntouched) {
     }
     chmod(folder.c_str(), 0755);
     EXPECT_EQ(testenv::ReadFile(picture), "old");
-    EXPECT_FALSE(std::filesystem::exists(folder + "/kept.png"));
+    EXPECT_EQ(testenv::NamesIn(folder), std::vector<std::string>({"kept.bmp"}));
+}
+
+// An output that is a folder, or a disk that fills up while the file is written: every format says
+// it cannot write and leaves what was there.
+TEST_F(RenderTool, EveryFormatRefusesAFolderOrAFullDiskAndKeepsTheOldFile) {
+    for (const std::string extension : {".bmp", ".png", ".svg", ".pdf", ".gif", ".webp"}) {
+        SCOPED_TRACE(extension);
+        const std::string picture = folder + "/kept" + extension;
+        ASSERT_TRUE(std::filesystem::create_directory(picture));
+        const ProcessResult run = Render({"--new", "--set", "steps=1", picture});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, "tendril-render: can't write " + picture + ": it is not a regular file\n");
+        EXPECT_TRUE(std::filesystem::is_directory(picture));
+        std::filesystem::remove(picture);
+
+        ASSERT_TRUE(testenv::WriteFile(picture, "old"));
+        // Files may grow to 200 bytes, less than any of these pictures.
+        const testenv::ChildEnd child = testenv::RunWithFileLimit(
+            [&] {
+                const int quiet = open("/dev/null", O_WRONLY);
+                dup2(quiet, STDERR_FILENO);
+                const char* arguments[] = {TENDRIL_RENDER_PATH, "--new",         "--set",
+                                           "steps=1",           picture.c_str(), nullptr};
+                execv(TENDRIL_RENDER_PATH, const_cast<char**>(arguments));
+                return false;
+            },
+            200, testenv::AtTheLimit::WriteFails);
+        EXPECT_FALSE(child.killed);
+        EXPECT_EQ(child.status, 2);
+        EXPECT_EQ(testenv::ReadFile(picture), "old");
+        EXPECT_EQ(testenv::NamesIn(folder), std::vector<std::string>({"kept" + extension}));
+        std::filesystem::remove(picture);
+    }
 }
 
 // The build tree is a prefix of its own: its registry, beside the programs' bin folder, names the

@@ -1,7 +1,6 @@
 #include "tools/tendril-render/render_image.h"
 
 #include "document/image_server_advice.h"
-#include "document/picture_image.h"
 #include "platform/registry_store.h"
 #include "support/trace.h"
 
@@ -21,24 +20,17 @@ std::string OneLineErrorText(HRESULT code) {
 
 }  // namespace
 
-CInterfacePtr<IImage> CreatePictureImage(LONG width, LONG height, COLORREF background, std::string& error) {
-    CInterfacePtr<IImage> image;
-    HRESULT code = S_OK;
-    const PictureImageStep made =
-        MakePictureImage(CreateServerImage, SIZE{width, height}, background, image, &code);
-    if (made == PictureImageStep::kCreateObject) {
+std::string PictureImageProblem(PictureImageStep step, HRESULT code, LONG width, LONG height, bool vector) {
+    if (step == PictureImageStep::kCreateObject) {
         // What was found but could not be used, then what would mend it.
-        error = "the image server is not available (" + OneLineErrorText(code) + ")";
+        std::string error = "the image server is not available (" + OneLineErrorText(code) + ")";
         for (const UnusableRegistration& unusable : UnusableServerRegistrations())
             error += "; " + UnusableSentence(unusable);
         const std::string problems = code == REGDB_E_READREGDB ? ClassRegistryProblems() : std::string();
-        error += problems.empty() ? "; register it with: " + RegisterServerCommand() : ": " + problems;
-    } else if (made == PictureImageStep::kCreateImage || width <= 0 || height <= 0) {
-        // An image of no pixels can be made but not written as a picture file.
-        error =
-            "can't make a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-            " pixels (\"Image Width\" and \"Image Height\" must be positive and the picture at most 1 GiB)";
-        image.reset();
+        return error +
+               (problems.empty() ? "; register it with: " + RegisterServerCommand() : ": " + problems);
     }
-    return image;
+    return "can't make a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels (\"Image Width\" and \"Image Height\" must be positive" +
+           (vector ? ")" : " and the picture at most 1 GiB)");
 }

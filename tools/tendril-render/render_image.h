@@ -1,12 +1,13 @@
-// The picture's image, created through the component runtime as the program creates it.
+// Why the picture's image, created through the component runtime as the program creates it, could
+// not be made.
 #pragma once
 
 #include <string>
 
-#include "imageserver/interfaces/i_image.h"
-#include "platform/interface_ptr.h"
+#include "document/picture_image.h"
 
-// A 24-bit image of width x height pixels filled with `background`; empty with the one-line reason in
-// `error` (for a missing image server, naming the registrations found that could not be used and the
-// command that registers the server that came with this program).
-CInterfacePtr<IImage> CreatePictureImage(LONG width, LONG height, COLORREF background, std::string& error);
+// The one-line reason for a picture of width x height that failed at `step` with `code`: for a
+// missing image server, the registrations found that could not be used and the command that
+// registers the server that came with this program; for a picture of no pixels (or, unless `vector`,
+// over the image's limit), the settings to change.
+std::string PictureImageProblem(PictureImageStep step, HRESULT code, LONG width, LONG height, bool vector);

@@ -6,24 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "document/branch_projection.h"
 #include "document/build_failure.h"
 #include "document/build_picture.h"
 #include "document/document_load.h"
-#include "document/mesh_file.h"
+#include "document/export_formats.h"
 #include "document/new_document_values.h"
 #include "document/production_problem.h"
 #include "document/settings_by_key.h"
 #include "document/settings_ini_save.h"
 #include "document/settings_limits.h"
-#include "document/svg_picture.h"
 #include "document/vrml_scene.h"
-#include "platform/com_scope.h"
+#include "platform/file_write_error.h"
 #include "support/shell_open.h"
 #include "tools/tendril-render/render_fit.h"
 #include "tools/tendril-render/render_image.h"
 #include "tools/tendril-render/render_options.h"
-#include "tools/tendril-render/render_output.h"
 #include "tools/tendril-render/render_progress.h"
 
 namespace {
@@ -64,46 +61,27 @@ int BuildFailed(const CPictureSettings& settings, bool hasPathName, const Render
     return kExitBuildFailed;
 }
 
-// The picture's lines as vectors: no image is made, so neither pixels nor the image server are needed.
-int RenderSvg(const CPictureSettings& settings, const std::string& path, OutputWrite write,
-              const RenderOptions& options) {
-    if (settings.m_nImageWidth <= 0 || settings.m_nImageHeight <= 0) {
-        return Fail("can't make a picture of " + std::to_string(settings.m_nImageWidth) + " x " +
-                    std::to_string(settings.m_nImageHeight) +
-                    " pixels (\"Image Width\" and \"Image Height\" must be positive)");
-    }
-    const SIZE size{settings.m_nImageWidth, settings.m_nImageHeight};
-    CSvgPicture picture(size, settings.m_crBackground, settings.m_crLine, settings.m_bAntialias == 1);
-    std::int32_t result = kBuildFailed;
+// Every format but the scene: through the export table, as the program's Export writes it.
+int RenderExport(const CPictureSettings& settings, ExportFormat format, const std::string& path,
+                 const RenderOptions& options) {
+    const ImageFactory factory = CreateServerImage;
+    ExportResult result;
     bool overTime = false;
     {
         CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1, DeadlineOf(options));
-        result = settings.m_bVrml != 0 ? BuildProjectedLines(settings, size, picture, progress)
-                                       : BuildPictureLines(settings, size, picture, progress);
+        result = ExportPicture(
+            format, CExportJob{settings, path, options.growth, factory, progress, options.inPlace});
         overTime = progress.OverTime();
     }
-    if (result != kBuildDone || overTime)
+    // A build stopped at the deadline writes nothing (a mesh aside, which is written as it is made).
+    if (result.status == ExportStatus::kBuildFailed || overTime)
         return BuildFailed(settings, true, options, overTime);
-    std::string error;
-    if (!WriteSvgFile(picture.Text(), path, write, error))
-        return Fail(error);
-    return kExitDone;
-}
-
-// The branches of a 3-D document as a mesh: no image is made, so the image server is not needed.
-int RenderMesh(const CPictureSettings& settings, const std::string& path, MeshFormat format,
-               const RenderOptions& options) {
-    std::string error;
-    MeshExport result = MeshExport::BuildFailed;
-    bool overTime = false;
-    {
-        CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1, DeadlineOf(options));
-        result = WriteMeshFile(settings, path, format, progress, error);
-        overTime = progress.OverTime();
+    if (result.status == ExportStatus::kNoImage) {
+        return Fail(PictureImageProblem(result.imageStep, result.imageCode, settings.m_nImageWidth,
+                                        settings.m_nImageHeight,
+                                        FindExportFormat(format)->kind == ExportKind::kVector));
     }
-    if (result == MeshExport::BuildFailed || overTime)
-        return BuildFailed(settings, true, options, overTime);  // a mesh needs no file name of the document
-    return result == MeshExport::Written ? kExitDone : Fail(error);
+    return result.status == ExportStatus::kWritten ? kExitDone : Fail(result.error);
 }
 
 int Render(const RenderOptions& options) {
@@ -128,31 +106,30 @@ int Render(const RenderOptions& options) {
 
     // Arguments that cannot be used are refused before anything is written.
     const bool scene = settings.m_bVrml != 0;
-    PictureFormat format = options.outputPath ? FormatOfOutput(*options.outputPath) : PictureFormat::None;
-    std::optional<MeshFormat> mesh =
-        options.outputPath ? MeshFormatOfPath(*options.outputPath) : std::nullopt;
+    ExportFormat format = options.outputPath ? ExportFormatOfPath(*options.outputPath) : ExportFormat::kNone;
     if (options.formatName) {
-        mesh.reset();
-        format = FormatNamed(*options.formatName);
-        if (format == PictureFormat::None || format == PictureFormat::Scene)
-            return Fail("--format takes bmp, png or svg, not \"" + *options.formatName + "\"");
+        format = ExportFormatNamed(*options.formatName);
+        const ExportFormatRow* named = FindExportFormat(format);
+        if (named == nullptr || !ExportsFrom(*named, false)) {
+            return Fail("--format takes " + ExportExtensionList(false, false) + ", not \"" +
+                        *options.formatName + "\"");
+        }
     }
+    const ExportFormatRow* row = FindExportFormat(format);
     // A picture of a 3-D document: its branches as the scene's viewpoint sees them.
     const bool projected =
-        scene && !mesh &&
-        (format == PictureFormat::Bmp || format == PictureFormat::Png || format == PictureFormat::Svg);
+        scene && row != nullptr && (row->kind == ExportKind::kRaster || row->kind == ExportKind::kVector);
     if (scene && options.inPlace && !projected)
         return Fail("--in-place writes pictures; \"VRML\" is set, so the build writes a scene");
-    if (mesh && !scene)
+    if (!scene && row != nullptr && row->kind == ExportKind::kMesh)
         return Fail("a mesh is made of a 3-D document's branches, and \"VRML\" is not set (--set VRML=1)");
-    if (scene && options.outputPath && format != PictureFormat::Scene && !mesh && !projected) {
+    if (options.outputPath && (row == nullptr || !ExportsFrom(*row, scene))) {
+        return Fail(std::string(scene ? "\"VRML\" is set: " : "") + "OUTPUT must end in " +
+                    ExportExtensionList(scene, true) + ", not " + *options.outputPath);
+    }
+    if (options.growthAsked && (row == nullptr || row->kind != ExportKind::kAnimation))
         return Fail(
-            "\"VRML\" is set: OUTPUT must end in .wrl, .bmp, .png, .svg, .glb, .gltf, .obj or .stl, not " +
-            *options.outputPath);
-    }
-    if (!scene && options.outputPath && (format == PictureFormat::None || format == PictureFormat::Scene)) {
-        return Fail("OUTPUT must end in .bmp, .png or .svg, not " + *options.outputPath);
-    }
+            "--frames, --fps, --by-steps, --loop and --once are for a growth animation, .gif or .webp");
 
     std::string documentPath = options.documentPath.value_or("");
     if (options.savePath) {
@@ -164,26 +141,13 @@ int Render(const RenderOptions& options) {
     if (!options.outputPath && options.savePath)
         return kExitDone;  // only the document was asked for
     if (!scene && !options.outputPath)
-        return Fail("name an OUTPUT .bmp, .png or .svg (try --help)");
-    if (mesh)
-        return RenderMesh(settings, *options.outputPath, *mesh, options);
-    if (scene && !projected && options.outputPath)
+        return Fail("name an OUTPUT " + ExportExtensionList(false, true) + " (try --help)");
+    if (row != nullptr && row->kind != ExportKind::kScene)
+        return RenderExport(settings, format, *options.outputPath, options);
+
+    // The scene goes where the build writes it: beside the document, or to OUTPUT.
+    if (options.outputPath)
         documentPath = *options.outputPath;
-    const OutputWrite write = options.inPlace ? OutputWrite::InPlace : OutputWrite::Replace;
-    if (format == PictureFormat::Svg)
-        return RenderSvg(settings, *options.outputPath, write, options);
-
-    // The image is released before the component runtime is left.
-    const CComScope com;
-    CInterfacePtr<IImage> image;
-    if (!scene || projected) {
-        std::string error;
-        image = CreatePictureImage(settings.m_nImageWidth, settings.m_nImageHeight, settings.m_crBackground,
-                                   error);
-        if (!image)
-            return Fail(error);
-    }
-
     const bool open = options.open;
     const ShellOpenFunction shellOpen = [open](const std::string& path) {
         return open ? ShellOpen(path) != FALSE : true;
@@ -194,25 +158,13 @@ int Render(const RenderOptions& options) {
     bool overTime = false;
     {
         CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1, DeadlineOf(options));
-        result = projected ? BuildProjectedPicture(settings, image, progress)
-                           : BuildPicture(settings, image, documentPath, progress, shellOpen, &sceneWritten,
-                                          &sceneError);
+        result =
+            BuildPicture(settings, nullptr, documentPath, progress, shellOpen, &sceneWritten, &sceneError);
         overTime = progress.OverTime();
     }
-    // A drawing stopped at the deadline ends as done, with a part of the picture: nothing is written.
     if (result != kBuildDone || overTime)
-        return BuildFailed(settings, projected || !documentPath.empty(), options, overTime);
-    if (scene && !projected)
-        return sceneWritten ? kExitDone : Fail(CantWriteText(SceneFileName(documentPath), sceneError));
-
-    std::string error;
-    // Drawn into a picture filled with the background, a plain build leaves two colours.
-    std::optional<SKnownColours> known;
-    if (DrawsInTwoColours(settings))
-        known = SKnownColours{settings.m_crBackground, settings.m_crLine};
-    if (!WritePictureFile(image, *options.outputPath, format, write, error, known))
-        return Fail(error);
-    return kExitDone;
+        return BuildFailed(settings, !documentPath.empty(), options, overTime);
+    return sceneWritten ? kExitDone : Fail(CantWriteText(SceneFileName(documentPath), sceneError));
 }
 
 }  // namespace

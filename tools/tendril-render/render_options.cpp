@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "tools/tendril-render/render_growth_options.h"
+
 namespace {
 
 // A whole number from 1 to kMaxFitSize, nothing else.
@@ -99,6 +101,11 @@ std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>
             if (!name)
                 return std::nullopt;
             options.formatName = *name;
+        } else if (const OptionRead read = ReadGrowthOption(arguments, i, options.growth, error);
+                   read != OptionRead::kNotMine) {
+            if (read == OptionRead::kBad)
+                return std::nullopt;
+            options.growthAsked = true;
         } else {
             error = "unknown option " + argument + " (try --help)";
             return std::nullopt;
@@ -126,8 +133,8 @@ std::optional<RenderOptions> ParseRenderArguments(const std::vector<std::string>
 
 const char* RenderUsage() {
     return "usage: tendril-render [--new] [--set KEY=VALUE]... [--seed N] [--size N] [--format NAME]\n"
-           "                      [--in-place] [--time-limit S] [--save FILE.tdl] [--open] [DOCUMENT.tdl]\n"
-           "                      [OUTPUT]\n"
+           "                      [--in-place] [--time-limit S] [--save FILE.tdl] [--frames N] [--fps F]\n"
+           "                      [--by-steps] [--loop | --once] [--open] [DOCUMENT.tdl] [OUTPUT]\n"
            "\n"
            "Renders the picture of a Tendril document without a window.\n"
            "\n"
@@ -138,7 +145,7 @@ const char* RenderUsage() {
            "  --seed N         choose between the productions' alternatives by seed N, 0 to 4294967295\n"
            "                   (the same as --set Seed=N); the same seed draws the same picture\n"
            "  --size N         fit the picture into N x N pixels, keeping its proportions\n"
-           "  --format NAME    write OUTPUT as bmp, png or svg whatever its name ends in\n"
+           "  --format NAME    write OUTPUT as bmp, png, svg, pdf, gif or webp whatever its name ends in\n"
            "  --in-place       write the picture into the file OUTPUT itself (truncated, then written), for\n"
            "                   a caller that made the file and holds it, such as a thumbnail service;\n"
            "                   without it a new file replaces OUTPUT in one step\n"
@@ -146,10 +153,17 @@ const char* RenderUsage() {
            "written\n"
            "                   and the exit status is 1, as for a build that fails\n"
            "  --save FILE.tdl  write the settings as a document file, as the program's Save does\n"
+           "  --frames N       a growth animation's frames, each after an equal share of the drawing\n"
+           "                   (1 to 1000, default 60)\n"
+           "  --fps F          its frames a second (0.1 to 100, default 30); the last one shows a second\n"
+           "  --by-steps       one frame per generation instead, from 1 to the document's steps\n"
+           "  --loop, --once   play it again and again (the default) or once\n"
            "  --open           hand the written scene to the desktop's viewer\n"
-           "  OUTPUT           FILE.bmp or FILE.png for a picture; FILE.svg for the same lines as vectors\n"
-           "                   (SVG 1.1); with \"VRML\" set the picture is the scene as its viewpoint sees\n"
-           "                   it; FILE.wrl for a scene (with \"VRML\" set, the scene otherwise goes\n"
+           "  OUTPUT           FILE.bmp or FILE.png for a picture; FILE.svg (SVG 1.1) or FILE.pdf for the\n"
+           "                   same lines as vectors; FILE.gif or FILE.webp (lossless) for the picture\n"
+           "                   growing, a GIF of more than 256 colours dithered; with \"VRML\" set a\n"
+           "                   picture is the scene as its viewpoint sees it; FILE.wrl for a scene (with "
+           "\"VRML\" set, the scene otherwise goes\n"
            "                   beside the document); FILE.glb or FILE.gltf (glTF 2.0, with the scene's\n"
            "                   viewpoint as its camera), FILE.obj (beside it its FILE.mtl) or FILE.stl\n"
            "                   (binary, for printing) for a mesh of a 3-D document's branches as square\n"

@@ -1,12 +1,15 @@
 // The command line of tendril-render:
 //   tendril-render [--new] [--set KEY=VALUE]... [--seed N] [--size N] [--format NAME] [--in-place]
-//                  [--time-limit S] [--save FILE.tdl] [--open] [DOCUMENT.tdl] [OUTPUT]
+//                  [--time-limit S] [--save FILE.tdl] [--frames N] [--fps F] [--by-steps] [--loop | --once]
+//                  [--open] [DOCUMENT.tdl] [OUTPUT]
 #pragma once
 
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "document/growth_frames.h"
 
 struct RenderOptions {
     bool newDocument = false;
@@ -18,6 +21,8 @@ struct RenderOptions {
     bool inPlace = false;                                       // --in-place: write into OUTPUT itself
     std::optional<double> timeLimit;                            // --time-limit S: seconds for the build
     bool help = false;                                          // --help
+    CGrowthTiming growth;                                       // --frames, --fps, --by-steps, --loop, --once
+    bool growthAsked = false;                                   // one of them was given
     std::optional<std::string> documentPath;
     std::optional<std::string> outputPath;
 };
