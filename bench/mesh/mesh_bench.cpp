@@ -5,8 +5,8 @@
 // the old one and a mesh is not (it is made again by the same command, as a picture is), so the
 // scene's text is also timed written without the flush ("wrl-nf"): the same work as a mesh's but for
 // the format. The rounds interleave the outputs, each round starting with another, so that every one
-// meets the same load on the machine; min, median and max per output, and the ratio of the medians
-// to the scene's, and to the scene's without the flush.
+// meets the same load on the machine. Printed: each output's min, median and max time, and those of
+// its ratio to the scene's (and to the scene's without the flush) in the same round.
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,9 +56,19 @@ double Seconds(const std::function<bool()>& work) {
     return seconds;
 }
 
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+struct Spread {
+    double min, median, max;
+};
+Spread SpreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+// Each round's time over the peer's time in the same round.
+std::vector<double> RoundRatios(const std::vector<double>& times, const std::vector<double>& peer) {
+    std::vector<double> ratios;
+    for (std::size_t k = 0; k < times.size() && k < peer.size(); ++k) ratios.push_back(times[k] / peer[k]);
+    return ratios;
 }
 
 // The scene's text as the build makes it, written as a mesh is: replaced at once, not flushed.
@@ -90,21 +100,24 @@ bool WriteInProcess(const Output& output, const CPictureSettings& settings, cons
 }
 
 void Print(const char* what, const std::vector<Output>& outputs, std::vector<double> Output::*times) {
-    std::printf("%s\n  %-7s %9s %9s %9s   %s\n", what, "", "min ms", "median ms", "max ms",
-                "median / scene's (/ without its flush)");
-    const double scene = Median(outputs[0].*times);
-    const double unflushed = Median(outputs[1].inProcessSeconds);
     const bool inProcess = times == &Output::inProcessSeconds;
+    std::printf("%s\n  %-7s %21s   %s\n", what, "", "ms min / median / max",
+                inProcess ? "x the scene's, x the scene's without its flush (per round: min / median / max)"
+                          : "x the scene's (per round: min / median / max)");
+    const std::vector<double>& scene = outputs[0].*times;
+    const std::vector<double>& unflushed = outputs[1].inProcessSeconds;
     for (const Output& output : outputs) {
         const std::vector<double>& t = output.*times;
         if (t.empty())
             continue;
-        const double median = Median(t);
-        std::printf("  %-7s %9.3f %9.3f %9.3f   %.2f x", output.name.c_str(),
-                    *std::min_element(t.begin(), t.end()) * 1e3, median * 1e3,
-                    *std::max_element(t.begin(), t.end()) * 1e3, median / scene);
-        if (inProcess)
-            std::printf("  (%.2f x)", median / unflushed);
+        const Spread ms = SpreadOf(t);
+        const Spread x = SpreadOf(RoundRatios(t, scene));
+        std::printf("  %-7s %6.2f / %6.2f / %6.2f   %.2f / %.2f / %.2f", output.name.c_str(), ms.min * 1e3,
+                    ms.median * 1e3, ms.max * 1e3, x.min, x.median, x.max);
+        if (inProcess) {
+            const Spread y = SpreadOf(RoundRatios(t, unflushed));
+            std::printf(",  %.2f / %.2f / %.2f", y.min, y.median, y.max);
+        }
         std::printf("\n");
     }
 }
