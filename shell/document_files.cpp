@@ -1,8 +1,10 @@
 #include "shell/document_files.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QUrl>
 #include <QWidget>
 
 #include "document/tendril_doc.h"
@@ -12,14 +14,23 @@
 
 namespace {
 
-QString ChooseWithDialog(QWidget* parent, bool save, const QString& suggested) {
-    if (!save)
-        return QFileDialog::getOpenFileName(parent, QString(), suggested,
-                                            QString::fromLatin1(kTemplateFilterName));
-    const std::unique_ptr<QFileDialog> dialog = NewSaveAsDialog(parent, suggested);
+QString ChooseWithDialog(QWidget* parent, bool save, const QString& suggested, const QString& gallery) {
+    const std::unique_ptr<QFileDialog> dialog =
+        save ? NewSaveAsDialog(parent, suggested, gallery) : NewOpenDialog(parent, suggested, gallery);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
     return dialog->selectedFiles().constFirst();
+}
+
+// The gallery in the dialog's side bar, after the places it lists already.
+void ListInSidebar(QFileDialog& dialog, const QString& gallery) {
+    if (gallery.isEmpty())
+        return;
+    QList<QUrl> places = dialog.sidebarUrls();
+    const QUrl place = QUrl::fromLocalFile(gallery);
+    if (!places.contains(place))
+        places.append(place);
+    dialog.setSidebarUrls(places);
 }
 
 QString Translate(const char* text) {
@@ -28,16 +39,43 @@ QString Translate(const char* text) {
 
 }  // namespace
 
-std::unique_ptr<QFileDialog> NewSaveAsDialog(QWidget* parent, const QString& suggested) {
+std::unique_ptr<QFileDialog> NewSaveAsDialog(QWidget* parent, const QString& suggested,
+                                             const QString& gallery) {
     auto dialog =
         std::make_unique<QFileDialog>(parent, QString(), suggested, QString::fromLatin1(kTemplateFilterName));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QString::fromLatin1(kTemplateExtension).mid(1));
+    ListInSidebar(*dialog, gallery);
     return dialog;
 }
 
+std::unique_ptr<QFileDialog> NewOpenDialog(QWidget* parent, const QString& folder, const QString& gallery) {
+    auto dialog =
+        std::make_unique<QFileDialog>(parent, QString(), folder, QString::fromLatin1(kTemplateFilterName));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    ListInSidebar(*dialog, gallery);
+    return dialog;
+}
+
+QString GalleryFolderBeside(const QString& programFolder) {
+    const QString gallery = QDir::cleanPath(programFolder + QStringLiteral("/../share/tendril/examples"));
+    return QFileInfo(gallery).isDir() ? gallery : QString();
+}
+
 CDocumentFiles::CDocumentFiles(CTendrilDoc& doc, CRecentFileList& recentFiles, QWidget* window)
-    : m_doc(doc), m_recentFiles(recentFiles), m_pWindow(window), m_chooseFile(ChooseWithDialog) {}
+    : m_doc(doc),
+      m_recentFiles(recentFiles),
+      m_pWindow(window),
+      m_chooseFile([this](QWidget* parent, bool save, const QString& suggested) {
+          return ChooseWithDialog(parent, save, suggested, m_gallery);
+      }),
+      m_gallery(GalleryFolderBeside(QCoreApplication::applicationDirPath())) {}
+
+QString CDocumentFiles::StartFolder() const {
+    const QString path = QString::fromStdString(m_doc.GetPathName());
+    return path.isEmpty() ? m_gallery : QFileInfo(path).absolutePath();
+}
 
 QString CDocumentFiles::DocumentTitle() const {
     const QString path = QString::fromStdString(m_doc.GetPathName());
@@ -80,7 +118,7 @@ bool CDocumentFiles::FileNew() {
 }
 
 bool CDocumentFiles::FileOpen() {
-    const QString path = m_chooseFile(m_pWindow, false, QString());
+    const QString path = m_chooseFile(m_pWindow, false, StartFolder());
     return !path.isEmpty() && OpenDocumentFile(path);
 }
 
@@ -120,8 +158,11 @@ bool CDocumentFiles::FileSave() {
 
 bool CDocumentFiles::FileSaveAs() {
     const QString current = QString::fromStdString(m_doc.GetPathName());
-    const QString suggested =
-        current.isEmpty() ? DocumentTitle() + QLatin1String(kTemplateExtension) : current;
+    const QString folder = StartFolder();
+    const QString newName = DocumentTitle() + QLatin1String(kTemplateExtension);
+    const QString suggested = !current.isEmpty() ? current
+                              : folder.isEmpty() ? newName
+                                                 : folder + QLatin1Char('/') + newName;
     QString path = m_chooseFile(m_pWindow, true, suggested);
     if (path.isEmpty())
         return false;

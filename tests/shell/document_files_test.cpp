@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -152,4 +153,39 @@ TEST_F(DocumentFilesTest, SaveAsksBeforeOverwritingAnotherProgramsChanges) {
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[2], question);
     WaitForBuild(*f);
+}
+
+// Open and Save As start where the document lies, a new document's in the gallery beside the program,
+// which both dialogs list in their side bars.
+TEST_F(DocumentFilesTest, DialogsStartInTheDocumentsFolderOrTheGallery) {
+    const QString gallery = GalleryFolderBeside(TENDRIL_PROGRAM_DIR);
+    EXPECT_TRUE(QFile::exists(gallery + "/koch-snowflake.tdl")) << gallery.toStdString();
+    EXPECT_EQ(GalleryFolderBeside(QString::fromStdString(testenv::MakeTempDir("no-share"))), QString());
+
+    auto f = NewFrame();
+    f->frame.Files().SetGalleryFolder(gallery);
+    std::vector<std::pair<bool, QString>> asked;
+    f->frame.Files().SetFileChooser([&](QWidget*, bool save, const QString& suggested) {
+        asked.emplace_back(save, suggested);
+        return QString();
+    });
+    f->frame.OnCommand(ID_FILE_OPEN);
+    f->frame.OnCommand(ID_FILE_SAVE_AS);
+    const QString folder = QString::fromStdString(testenv::MakeTempDir("own-folder"));
+    ASSERT_TRUE(QFile::copy(gallery + "/plant-a.tdl", folder + "/plant.tdl"));
+    ASSERT_TRUE(f->frame.Files().OpenDocumentFile(folder + "/plant.tdl"));
+    f->frame.OnCommand(ID_FILE_OPEN);
+    f->frame.OnCommand(ID_FILE_SAVE_AS);
+    const std::vector<std::pair<bool, QString>> expected = {
+        {false, gallery}, {true, gallery + "/Untitled.tdl"}, {false, folder}, {true, folder + "/plant.tdl"}};
+    EXPECT_EQ(asked, expected);
+    WaitForBuild(*f);
+
+    const QUrl place = QUrl::fromLocalFile(gallery);
+    const std::unique_ptr<QFileDialog> open = NewOpenDialog(nullptr, folder, gallery);
+    EXPECT_EQ(open->directory().absolutePath(), folder);
+    EXPECT_TRUE(open->sidebarUrls().contains(place));
+    const std::unique_ptr<QFileDialog> saveAs = NewSaveAsDialog(nullptr, gallery + "/Untitled.tdl", gallery);
+    EXPECT_EQ(saveAs->directory().absolutePath(), gallery);
+    EXPECT_TRUE(saveAs->sidebarUrls().contains(place));
 }
