@@ -57,6 +57,33 @@ void CRecentFileList::Remove(const QString& path) {
     RebuildMenu();
 }
 
+QString ShortenedRecentPath(const QString& path, const QString& home, int maxChars) {
+    const QChar slash(u'/');
+    QString shown = path;
+    if (!home.isEmpty() && home != QStringLiteral("/") && path.startsWith(home + slash))
+        shown = QStringLiteral("~") + path.mid(home.size());
+    if (shown.size() <= maxChars)
+        return shown;
+    const qsizetype lastSlash = shown.lastIndexOf(slash);
+    if (lastSlash <= 0)
+        return shown;
+    const QString name = shown.mid(lastSlash + 1);
+    // The first folder ("~", or the first below the root), then the last folders that still fit.
+    QStringList folders = shown.left(lastSlash).split(slash);
+    QString first = folders.takeFirst();
+    if (first.isEmpty() && !folders.isEmpty())
+        first = slash + folders.takeFirst();
+    const QString cut = QStringLiteral("…");
+    QString tail = slash + name;
+    while (!folders.isEmpty() &&
+           first.size() + 1 + cut.size() + 1 + folders.back().size() + tail.size() <= maxChars) {
+        tail = slash + folders.takeLast() + tail;
+    }
+    if (folders.isEmpty())
+        return first + tail;
+    return first + slash + cut + tail;
+}
+
 QString CRecentFileList::PathOf(UINT id) const {
     const qsizetype index = static_cast<qsizetype>(id) - ID_FILE_MRU_FILE1;
     return id >= ID_FILE_MRU_FILE1 && index < m_paths.size() ? m_paths[index] : QString();
@@ -88,7 +115,8 @@ void CRecentFileList::RebuildMenu() {
     }
     for (qsizetype i = 0; i < m_paths.size(); ++i) {
         const UINT id = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
-        QString shown = QDir::toNativeSeparators(m_paths[i]);
+        QString shown =
+            ShortenedRecentPath(QDir::toNativeSeparators(m_paths[i]), QDir::homePath(), kRecentEntryChars);
         shown.replace(QLatin1Char('&'), QStringLiteral("&&")).replace(QLatin1Char('\t'), QLatin1Char(' '));
         auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), m_pMenu);
         entry->setData(id);

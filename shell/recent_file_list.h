@@ -11,6 +11,14 @@
 class QAction;
 class QMenu;
 
+// How a recent file is named in the menu, as desktops name their recent files: the home folder as
+// "~", and a path longer than maxChars characters cut in the middle of its folder ("~/…/plants/fern.tdl"),
+// keeping its first folder, as many of its last ones as fit, and the whole file name.
+QString ShortenedRecentPath(const QString& path, const QString& home, int maxChars);
+
+// The longest recent-file entry, in characters, before it is shortened.
+inline constexpr int kRecentEntryChars = 40;
+
 class CRecentFileList {
   public:
     using CommandHandler = std::function<void(UINT id)>;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
@@ -29,6 +30,35 @@ TEST(RecentFileListTest, HoldsTwelveNewestFirstAcrossRuns) {
     CRecentFileList again(12);
     EXPECT_EQ(again.Paths().size(), 12);
     EXPECT_EQ(again.Paths().front(), "/pictures/5.tdl");
+}
+
+// The menu names recent files as desktops do: home as "~", a long folder cut in the middle, the file
+// name whole.
+TEST(RecentFileListTest, EntriesAreShortenedInTheMiddleOfTheirFolder) {
+    const QString home = "/home/ann";
+    const struct {
+        QString path;
+        QString shown;
+    } cases[] = {
+        {"/home/ann/pictures/fern.tdl", "~/pictures/fern.tdl"},
+        {"/srv/gallery/fern.tdl", "/srv/gallery/fern.tdl"},
+        {"/home/annie/fern.tdl", "/home/annie/fern.tdl"},
+        {"/home/ann/drawings/2026/botany/ferns/tall/fern.tdl", "~/…/2026/botany/ferns/tall/fern.tdl"},
+        {"/mnt/archive/very/long/folder/names/here/fern.tdl", "/mnt/…/long/folder/names/here/fern.tdl"},
+        {"/mnt/archive/" + QString(50, 'n') + ".tdl", "/mnt/…/" + QString(50, 'n') + ".tdl"},
+        {"/" + QString(50, 'n') + ".tdl", "/" + QString(50, 'n') + ".tdl"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortenedRecentPath(c.path, home, 40), c.shown) << c.path.toStdString();
+
+    GuiApp();
+    AppSettings().clear();
+    CRecentFileList list(12);
+    list.Add(QDir::homePath() + "/drawings/2026/botany/ferns/tall/and/more/fern & moss.tdl");
+    QMenu menu;
+    QAction* exit = menu.addAction("Exit");
+    list.AttachMenu(&menu, exit);
+    EXPECT_EQ(menu.actions().front()->text(), "&1 ~/…/ferns/tall/and/more/fern && moss.tdl");
 }
 
 TEST_F(DocumentFilesTest, SaveAsWritesTheDocumentAndNamesTheWindow) {
