@@ -58,7 +58,8 @@ CViewProp::CViewProp(QWidget* parent)
     m_pLineWidthEdit->setAccessibleName(FieldName(SettingField::kLineWidth));
     m_pBranchesEdit->setAccessibleName(FieldName(SettingField::kBranches));
     LayOut();
-    SetTabOrder({m_pHeightSpin, m_pWidthSpin, m_pLineColorButton, m_pBackColorButton, m_pWidthByBranchesCheck,
+    // The size as it reads, "400 X 300": width first. The data exchange keeps its own order.
+    SetTabOrder({m_pWidthSpin, m_pHeightSpin, m_pLineColorButton, m_pBackColorButton, m_pWidthByBranchesCheck,
                  m_pLineWidthEdit, m_pBranchesEdit, m_pAntialiasCheck});
     connect(m_pWidthByBranchesCheck, &QCheckBox::clicked, this, &CViewProp::OnWidthByBranchesClicked);
     connect(m_pLineColorButton, &QToolButton::clicked, this,

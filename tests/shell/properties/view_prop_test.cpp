@@ -173,14 +173,17 @@ TEST_F(ViewPageTest, CancellingTheChooserChangesNothing) {
     EXPECT_EQ(Chooser(), nullptr);
 }
 
-TEST_F(ViewPageTest, TabKeyFollowsTheExchangeOrder) {
+// The Tab key runs as the page reads: the width before the height ("400 X 300"), then the exchange
+// order.
+TEST_F(ViewPageTest, TabKeyFollowsThePagesReadingOrder) {
     OpenViewPage();
     ASSERT_TRUE(ActivateSheet());
     const CViewProp& page = View();
     const std::vector<const QWidget*> expected = {
-        page.m_pHeightSpin,           page.m_pWidthSpin,     page.m_pLineColorButton, page.m_pBackColorButton,
-        page.m_pWidthByBranchesCheck, page.m_pLineWidthEdit, page.m_pBranchesEdit,    page.m_pAntialiasCheck};
-    EXPECT_EQ(FocusByTab(page.m_pHeightSpin, expected.size()), expected);
+        page.m_pWidthSpin,       page.m_pHeightSpin,           page.m_pLineColorButton,
+        page.m_pBackColorButton, page.m_pWidthByBranchesCheck, page.m_pLineWidthEdit,
+        page.m_pBranchesEdit,    page.m_pAntialiasCheck};
+    EXPECT_EQ(FocusByTab(page.m_pWidthSpin, expected.size()), expected);
     QTest::keyClick(sheet.get(), Qt::Key_W, Qt::AltModifier);
     EXPECT_EQ(FocusedControl(), page.m_pLineWidthEdit);
 }
