@@ -17,13 +17,18 @@ CWeightedPick::CWeightedPick(const std::vector<CAlternative>& alternatives) {
         sum += alternative.weight;
         m_ends.push_back(sum);
     }
+    if (m_ends.size() < 2)
+        return;  // every number picks the first
     // Numbers with the same top byte scale to neighbouring values: where the lowest and the highest
-    // of them pick the same alternative, every one between does.
+    // of them pick the same alternative, every one between does. Both rise with the top byte, so the
+    // alternatives they pick are found by walking the ends once.
+    std::size_t first = 0, last = 0;
     for (std::uint64_t top = 0; top < 256; ++top) {
         const std::uint64_t low = top << 56;
         const std::uint64_t high = low | ((std::uint64_t{1} << 56) - 1);
-        const std::size_t first = m_ends.empty() ? 0 : IndexOf(Scaled(low, sum));
-        const std::size_t last = m_ends.empty() ? 0 : IndexOf(Scaled(high, sum));
+        const std::uint64_t tLow = Scaled(low, sum), tHigh = Scaled(high, sum);
+        while (m_ends[first] <= tLow) ++first;
+        while (m_ends[last] <= tHigh) ++last;
         m_byTopByte[top] = first == last ? static_cast<std::uint8_t>(first) : kStraddles;
     }
 }

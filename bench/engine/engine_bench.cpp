@@ -10,6 +10,7 @@
 
 #include "engine/lsystem_2d.h"
 #include "engine/lsystem_3d.h"
+#include "engine/variation_numbers.h"
 #include "tests/engine/fake_image.h"
 
 namespace {
@@ -185,6 +186,22 @@ void Spread(benchmark::internal::Benchmark* b) {
         return *std::max_element(v.begin(), v.end());
     });
 }
+// The least any expansion with choices costs: the numbers and the picks alone, one per occurrence that
+// chooses, as many as the bush at 7 steps draws (19,531), nothing written.
+void BM_DrawsAndPicks(benchmark::State& state) {
+    const std::vector<CAlternative> alternatives = {{"a", 1000000}, {"b", 1000000}, {"c", 2000000}};
+    const CWeightedPick pick(alternatives);
+    constexpr int kDraws = 19531;
+    for (auto _ : state) {
+        CVariationNumbers numbers(1, 7);
+        std::size_t sum = 0;
+        for (int i = 0; i < kDraws; ++i) sum += pick.Pick(numbers.Next());
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["per_draw"] = benchmark::Counter(
+        kDraws, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void Figures(benchmark::internal::Benchmark* b) {
     b->ArgNames({"figure"})->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
     Spread(b);
@@ -197,6 +214,7 @@ void FiguresAndModes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Init)->Apply(Figures);
 // Only the figures without alternatives, which a plain rewrite has no rule for.
 BENCHMARK(BM_PlainRewrite)->ArgNames({"figure"})->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawsAndPicks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Measure)->Apply(Figures);
 BENCHMARK(BM_Draw)->Apply(FiguresAndModes);
 BENCHMARK(BM_WriteBranches)->Apply(Figures);

@@ -15,9 +15,25 @@ if (!peerDir || !engineBench) {
 }
 const LSystem = require(peerDir);
 
+// The peer's form of weighted alternatives.
+function alternatives(list) {
+    return { successors: list.map(([weight, successor]) => ({ weight, successor })) };
+}
+
 const figures = [
     { name: 'dragon, 17 steps', arg: 0, axiom: 'FX', productions: { X: 'X+YF+', Y: '-FX-Y' }, steps: 17 },
     { name: 'F -> FF, 19 steps', arg: 1, axiom: 'F', productions: { F: 'FF' }, steps: 19 },
+    {
+        name: 'weed, 10 steps', arg: 3, axiom: 'X', steps: 10, productions: {
+            F: 'FF',
+            X: alternatives([[1, 'F[+X]F[-X]+X'], [1, 'F[-X]F[+X]-X'], [2, 'F[+X][-X]F+X']]),
+        },
+    },
+    {
+        name: 'bush, 7 steps', arg: 4, axiom: 'F', steps: 7, productions: {
+            F: alternatives([[1, 'F[+F]F[-F]F'], [1, 'F[-F]F[+F]F'], [2, 'F[+F][-F]FF']]),
+        },
+    },
 ];
 const rounds = 5;
 const peerRuns = 3;
@@ -81,6 +97,8 @@ for (const f of figures) {
         peer.push(theirs.ms);
     }
     console.log(line(`${f.name}, JavaScript (lindenmayer)`, ours, peer));
+    if (Object.values(f.productions).some((p) => p.successors))
+        continue;  // the plain rewrite has no alternatives
     const both = ourRepetitions(`^BM_(Init|PlainRewrite)/figure:${f.arg}$`, rounds, true);
     const init = both[`BM_Init/figure:${f.arg}`], plain = both[`BM_PlainRewrite/figure:${f.arg}`];
     if (init[0].commands !== plain[0].commands)
@@ -90,4 +108,6 @@ for (const f of figures) {
 console.log('How the peers differ: lindenmayer rewrites into a JavaScript string one production at a time, in a\n' +
     'JIT-compiled language; the plain C++ rewrite builds each generation anew, character by character.\n' +
     'Ours copies the spans of the generations it has already expanded (that copying is the algorithm, not\n' +
-    'a shortcut of the benchmark) into one block sized before the expansion.');
+    'a shortcut of the benchmark) into one block sized before the expansion. With alternatives the peer\n' +
+    'picks with Math.random (no seed); ours draws one SplitMix64 number for every occurrence that chooses\n' +
+    '(the weed 29,524, the bush 19,531), so the same seed gives the same commands on every machine.');
