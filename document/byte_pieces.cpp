@@ -9,7 +9,11 @@ void CBytePieces::Append(std::string_view bytes) {
 }
 
 void CBytePieces::Adopt(std::unique_ptr<BYTE[]> bytes, std::size_t size) {
-    m_pieces.push_back({std::move(bytes), size});
+    m_pieces.push_back({std::move(bytes), nullptr, size});
+}
+
+void CBytePieces::Adopt(CLargeBlock bytes, std::size_t size) {
+    m_pieces.push_back({nullptr, std::move(bytes), size});
 }
 
 void CBytePieces::Append(CBytePieces&& other) {
@@ -21,7 +25,7 @@ std::vector<std::string_view> CBytePieces::Views() const {
     std::vector<std::string_view> views;
     views.reserve(m_pieces.size());
     for (const SPiece& piece : m_pieces)
-        views.emplace_back(reinterpret_cast<const char*>(piece.bytes.get()), piece.size);
+        views.emplace_back(reinterpret_cast<const char*>(piece.Data()), piece.size);
     return views;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/large_block.h"
 #include "platform/types.h"
 
 class CBytePieces {
@@ -16,6 +17,7 @@ class CBytePieces {
     void Append(std::string_view bytes);
     // `bytes`, of which the first `size` count, as the next piece.
     void Adopt(std::unique_ptr<BYTE[]> bytes, std::size_t size);
+    void Adopt(CLargeBlock bytes, std::size_t size);
     // The pieces of `other`, in their order, after these.
     void Append(CBytePieces&& other);
 
@@ -27,7 +29,9 @@ class CBytePieces {
   private:
     struct SPiece {
         std::unique_ptr<BYTE[]> bytes;
+        CLargeBlock large;  // in place of `bytes`
         std::size_t size = 0;
+        const BYTE* Data() const { return bytes ? bytes.get() : large.get(); }
     };
     std::vector<SPiece> m_pieces;
 };

@@ -31,7 +31,7 @@ MeshExport CantWrite(const std::string& path, const FileWriteError& why, std::st
 
 MeshExport TooLarge(const std::string& path, std::size_t tubes, std::string& error) {
     error = "can't write " + path + ": the mesh of " + std::to_string(tubes) +
-            " branches is larger than the format can hold";
+            " branches is larger than the format or the memory can hold";
     return MeshExport::WriteFailed;
 }
 
@@ -54,10 +54,7 @@ MeshExport WriteObj(const CMeshScene& scene, const std::string& path, std::strin
     FileWriteError why;
     if (!ReplaceFileAtomically(material, {EncodeMaterial(scene)}, kNewMeshMode, kMeshFlush, &why))
         return CantWrite(material, why, error);
-    const std::string text = EncodeObj(scene, PathFileName(material));
-    if (!ReplaceFileAtomically(path, {text}, kNewMeshMode, kMeshFlush, &why))
-        return CantWrite(path, why, error);
-    return MeshExport::Written;
+    return WritePieces(path, EncodeObj(scene, PathFileName(material)), scene.mesh.Tubes().size(), error);
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ struct BufferLayout {
 };
 
 // The corners of every face apart, each with its face's normal, and two triangles a face.
-std::unique_ptr<BYTE[]> FillBuffer(const CBranchMesh& mesh, const BufferLayout& layout) {
-    auto bytes = std::make_unique_for_overwrite<BYTE[]>(layout.total);
+CLargeBlock FillBuffer(const CBranchMesh& mesh, const BufferLayout& layout) {
+    CLargeBlock bytes = AllocateLargeBlock(layout.total);
+    if (!bytes)
+        return bytes;
     unsigned char* positions = bytes.get();
     unsigned char* normals = positions + layout.attributeBytes;
     unsigned char* indices = normals + layout.attributeBytes;
@@ -166,8 +168,7 @@ Json Description(const CMeshScene& scene, const BufferLayout& layout) {
 }
 
 // The binary container: its header, the JSON chunk padded with blanks, the buffer's chunk.
-std::optional<CBytePieces> Binary(const Json& description, std::unique_ptr<BYTE[]> buffer,
-                                  std::size_t bufferBytes) {
+std::optional<CBytePieces> Binary(const Json& description, CLargeBlock buffer, std::size_t bufferBytes) {
     std::string json = description.dump();
     json.append((4 - json.size() % 4) % 4, ' ');
     const std::size_t binChunk = bufferBytes == 0 ? 0 : 8 + bufferBytes;  // the buffer is whole words
@@ -195,7 +196,7 @@ std::optional<CBytePieces> Binary(const Json& description, std::unique_ptr<BYTE[
 
 // The JSON with the buffer embedded: the base64 text is made once and goes in between the JSON's two
 // halves, without being copied into the JSON's own text.
-CBytePieces Text(Json description, const BYTE* buffer, std::size_t bufferBytes) {
+std::optional<CBytePieces> Text(Json description, const BYTE* buffer, std::size_t bufferBytes) {
     CBytePieces pieces;
     if (bufferBytes == 0) {
         pieces.Append(description.dump());
@@ -205,7 +206,9 @@ CBytePieces Text(Json description, const BYTE* buffer, std::size_t bufferBytes) 
     description["buffers"][0]["uri"] = kHole;
     const std::string json = description.dump();
     const std::size_t hole = json.find("\\u0001");
-    auto base64 = std::make_unique_for_overwrite<BYTE[]>(Base64Length(bufferBytes));
+    CLargeBlock base64 = AllocateLargeBlock(Base64Length(bufferBytes));
+    if (!base64)
+        return std::nullopt;
     EncodeBase64(buffer, bufferBytes, reinterpret_cast<char*>(base64.get()));
     pieces.Append(std::string_view(json).substr(0, hole));
     pieces.Append("data:application/octet-stream;base64,");
@@ -220,7 +223,9 @@ std::optional<CBytePieces> EncodeGltf(const CMeshScene& scene, GltfContainer con
     const BufferLayout layout(scene.mesh.Tubes().size());
     if (layout.vertices > std::numeric_limits<std::uint32_t>::max())
         return std::nullopt;
-    std::unique_ptr<BYTE[]> buffer = FillBuffer(scene.mesh, layout);
+    CLargeBlock buffer = FillBuffer(scene.mesh, layout);
+    if (!buffer)
+        return std::nullopt;
     const Json description = Description(scene, layout);
     if (container == GltfContainer::Binary)
         return Binary(description, std::move(buffer), layout.total);

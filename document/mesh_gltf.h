@@ -18,5 +18,5 @@ enum class GltfContainer {
 };
 
 // The file's bytes; nothing when the asset outgrows what the container can hold (a binary file's
-// length is a 32-bit count).
+// length is a 32-bit count) or the memory.
 std::optional<CBytePieces> EncodeGltf(const CMeshScene& scene, GltfContainer container);

@@ -97,6 +97,8 @@ char* WriteTriangle(char* out, const CIndexText& a, const CIndexText& b, const C
 // The most one tube's lines take: fourteen lines of a tag and three numbers of at most 24
 // characters, and twelve of three corners with two numbers of at most 20 digits each.
 constexpr std::size_t kTubeTextBytes = 14 * (3 + 3 * 25 + 1) + 12 * (1 + 3 * 43 + 1);
+// A huge page.
+constexpr std::size_t kObjBlockBytes = std::size_t{2} << 20;
 
 // " r g b", the colour's bytes times `scale` as the scene writes its numbers.
 void AppendColour(std::string& out, COLORREF colour, double scale) {
@@ -119,19 +121,31 @@ std::string MaterialFileName(const std::string& objPath) {
     return PathDirectory(path) + title + ".mtl";
 }
 
-std::string EncodeObj(const CMeshScene& scene, const std::string& materialFileName) {
-    const std::vector<CTube>& tubes = scene.mesh.Tubes();
-    std::string out;
-    out.reserve(128 + tubes.size() * 1200);
-    out += "# Tendril: the branches of a 3-D document as square tubes; one unit is one turtle step\n";
-    out += "mtllib " + materialFileName + "\n";
-    out += "o Branches\nusemtl Branch\n";
+std::optional<CBytePieces> EncodeObj(const CMeshScene& scene, const std::string& materialFileName) {
+    CBytePieces pieces;
+    pieces.Append(
+        "# Tendril: the branches of a 3-D document as square tubes; one unit is one turtle step\n"
+        "mtllib " +
+        materialFileName + "\no Branches\nusemtl Branch\n");
+    // The tubes' lines go straight into blocks of kObjBlockBytes, each a piece of the file.
+    CLargeBlock block;
+    std::size_t used = 0;
+    const auto finishBlock = [&] {
+        if (block)
+            pieces.Adopt(std::move(block), used);
+        used = 0;
+    };
     std::uint64_t corner = 1;  // the indices of the tube's first corner and first normal
     std::uint64_t normal = 1;
-    for (const CTube& tube : tubes) {
-        // Each tube's text is made on the stack and appended whole.
-        char text[kTubeTextBytes];
-        char* end = text;
+    for (const CTube& tube : scene.mesh.Tubes()) {
+        if (!block || kObjBlockBytes - used < kTubeTextBytes) {
+            finishBlock();
+            block = AllocateLargeBlock(kObjBlockBytes);
+            if (!block)
+                return std::nullopt;
+        }
+        char* const start = reinterpret_cast<char*>(block.get()) + used;
+        char* end = start;
         for (const Vec3f& c : tube.corners) end = WriteLine(end, "v", c);
         for (const CTubeFace& face : kTubeFaces) end = WriteLine(end, "vn", FaceNormal(tube, face));
         CIndexText corners[kTubeCorners], normals[kTubeFaces.size()];
@@ -142,11 +156,12 @@ std::string EncodeObj(const CMeshScene& scene, const std::string& materialFileNa
             end = WriteTriangle(end, corners[a], corners[b], corners[c], normals[f]);
             end = WriteTriangle(end, corners[a], corners[c], corners[d], normals[f]);
         }
-        out.append(text, end);
+        used += static_cast<std::size_t>(end - start);
         corner += kTubeCorners;
         normal += kTubeFaces.size();
     }
-    return out;
+    finishBlock();
+    return pieces;
 }
 
 std::string EncodeMaterial(const CMeshScene& scene) {

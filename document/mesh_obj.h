@@ -5,8 +5,10 @@
 // One unit is one turtle step; the format has no camera.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "document/byte_pieces.h"
 #include "document/mesh_scene.h"
 
 // The material file of an OBJ file: beside it, named after it with the extension ".mtl". The OBJ
@@ -14,8 +16,9 @@
 // break a new statement: such characters of the name, and other control characters, become '_'.
 std::string MaterialFileName(const std::string& objPath);
 
-// The OBJ text, naming the material file `materialFileName` (its name alone, beside the OBJ).
-std::string EncodeObj(const CMeshScene& scene, const std::string& materialFileName);
+// The OBJ text, naming the material file `materialFileName` (its name alone, beside the OBJ); nothing
+// when there is no memory for it.
+std::optional<CBytePieces> EncodeObj(const CMeshScene& scene, const std::string& materialFileName);
 
 // The material file's text.
 std::string EncodeMaterial(const CMeshScene& scene);

@@ -32,7 +32,9 @@ std::optional<CBytePieces> EncodeStl(const CMeshScene& scene) {
     if (triangles > std::numeric_limits<std::uint32_t>::max())
         return std::nullopt;
     const std::size_t size = kHeaderBytes + 4 + triangles * kTriangleBytes;
-    auto bytes = std::make_unique_for_overwrite<BYTE[]>(size);
+    CLargeBlock bytes = AllocateLargeBlock(size);
+    if (!bytes)
+        return std::nullopt;
     std::memset(bytes.get(), 0, kHeaderBytes);
     std::memcpy(bytes.get(), kHeader.data(), kHeader.size());
     const auto count = static_cast<std::uint32_t>(triangles);

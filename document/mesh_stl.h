@@ -9,5 +9,6 @@
 #include "document/byte_pieces.h"
 #include "document/mesh_scene.h"
 
-// The file's bytes; nothing when the triangles outnumber the format's 32-bit count.
+// The file's bytes; nothing when the triangles outnumber the format's 32-bit count, or when there
+// is no memory for them.
 std::optional<CBytePieces> EncodeStl(const CMeshScene& scene);

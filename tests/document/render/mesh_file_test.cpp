@@ -236,7 +236,7 @@ TEST(MeshFiles, StlHasTwelveOutwardTrianglesATube) {
 TEST(MeshFiles, ObjNamesItsMaterialFileWhichHoldsTheScenesColour) {
     const CBranchMesh mesh = TwoBranches();
     const CMeshScene scene{mesh, {}, RGB(128, 0, 0)};
-    const std::string obj = EncodeObj(scene, "tree.mtl");
+    const std::string obj = EncodeObj(scene, "tree.mtl")->Joined();
     const auto lines = [&](const std::string& start) {
         std::size_t n = 0;
         for (std::size_t at = 0; (at = obj.find("\n" + start, at)) != std::string::npos; ++at) ++n;
@@ -254,7 +254,7 @@ TEST(MeshFiles, ObjNamesItsMaterialFileWhichHoldsTheScenesColour) {
     CBranchMesh numbers;
     numbers.Branch({-2.5, 0, 0}, {-2.5, 1, 0}, 50.0);
     numbers.Branch({0, 0, 3e12}, {0, 1, 3e12}, 1.0);
-    const std::string text = EncodeObj({numbers, {}, 0}, "n.mtl");
+    const std::string text = EncodeObj({numbers, {}, 0}, "n.mtl")->Joined();
     for (const char* line : {"\nv -2 0 0.5\n", "\nv -3 1 -0.5\n", "\nv 0.01 0 3e+12\n", "\nvn 0 0 -1\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 
