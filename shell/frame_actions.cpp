@@ -22,6 +22,7 @@ constexpr CommandRow kCommands[] = {
     {ID_FILE_OPEN, QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O"), false},
     {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S"), false},
     {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("Menu", "Save &As..."), false},
+    {ID_FILE_EXPORT, QT_TRANSLATE_NOOP("Menu", "&Export...\tCtrl+E"), false},
     {ID_APP_EXIT, QT_TRANSLATE_NOOP("Menu", "E&xit"), false},
     {ID_EDIT_COPY, QT_TRANSLATE_NOOP("Menu", "&Copy\tCtrl+C"), false},
     {ID_MORE_STEPS, QT_TRANSLATE_NOOP("Menu", "More Steps\tSpace"), false},
@@ -54,6 +55,7 @@ constexpr Accelerator kAccelerators[] = {
     {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
     {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
     {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},
+    {Qt::CTRL | Qt::Key_E, ID_FILE_EXPORT},
     {QKeyCombination(Qt::Key_F11), ID_VIEW_FULLSCREEN},
     {QKeyCombination(Qt::Key_Escape), ID_CANCEL_FULLSCREEN},
     // The main Enter key and the one of the keypad: Qt names them Return and Enter.

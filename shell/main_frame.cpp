@@ -44,6 +44,7 @@ CMainFrame::CMainFrame(CTendrilDoc& doc, CRecentFileList& recentFiles)
       m_pFullScreen(std::make_unique<CFullScreenSwitch>()),
       m_files(doc, recentFiles, this),
       m_history(doc),
+      m_export(doc, this, m_progress),
       m_editProperties(EditPictureProperties) {}
 
 CMainFrame::~CMainFrame() {
@@ -74,6 +75,7 @@ bool CMainFrame::Create() {
     m_pFullScreen->Attach(this, statusBar());
     setAcceptDrops(true);
     m_progress.SetPhaseListener([this] { UpdateCommandStates(); });
+    m_export.SetDoneListener([this] { UpdateCommandStates(); });
     m_files.SetReplacedHandler([this] { m_history.Clear(); });
     connect(&m_history, &CDocumentHistory::Changed, this, &CMainFrame::UpdateCommandStates);
     const bool attached = m_progress.AttachStatusBar(statusBar(), m_pProgressPane, m_pTextPane, IDS_READY);

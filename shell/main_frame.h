@@ -13,6 +13,7 @@
 #include "platform/types.h"
 #include "shell/document_files.h"
 #include "shell/document_history.h"
+#include "shell/export_command.h"
 #include "shell/frame_actions.h"
 #include "shell/menu_decoration.h"
 #include "shell/status_bar_progress.h"
@@ -59,6 +60,7 @@ class CMainFrame : public QMainWindow, public CDocFrame {
     CTendrilView* View() const { return m_pView; }
     CDocumentFiles& Files() { return m_files; }
     CDocumentHistory& History() { return m_history; }
+    CExportCommand& Export() { return m_export; }
 
   protected:
     bool event(QEvent* event) override;
@@ -99,6 +101,7 @@ class CMainFrame : public QMainWindow, public CDocFrame {
     CStatusBarProgress m_progress;
     CDocumentFiles m_files;
     CDocumentHistory m_history;
+    CExportCommand m_export;
     AppCommandHandler m_onAppCommand;
     PropertiesEditor m_editProperties;
 };

@@ -67,6 +67,9 @@ bool CMainFrame::OnFrameCommand(UINT id) {
         case ID_FILE_SAVE_AS:
             m_files.FileSaveAs();
             return true;
+        case ID_FILE_EXPORT:
+            m_export.Export();
+            return true;
         case ID_APP_EXIT:
             close();
             return true;
@@ -113,6 +116,9 @@ bool CMainFrame::OnUpdateFrameCommand(UINT id, CCmdUI& cmdUI) {
             return true;
         case ID_EDIT_REDO:
             cmdUI.Enable(m_history.CanRedo());
+            return true;
+        case ID_FILE_EXPORT:
+            cmdUI.Enable(!m_export.IsRunning());
             return true;
         default:
             cmdUI.Enable(true);

@@ -23,8 +23,8 @@ struct MenuEntry {
 
 const MenuEntry kMenus[] = {
     {QT_TRANSLATE_NOOP("Menu", "&File"),
-     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, kSeparator, kRecentFiles, kSeparator,
-      ID_APP_EXIT}},
+     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT, kSeparator, kRecentFiles,
+      kSeparator, ID_APP_EXIT}},
     {QT_TRANSLATE_NOOP("Menu", "&Edit"),
      {ID_EDIT_COPY, kSeparator, ID_MORE_STEPS, ID_LESS_STEPS, kSeparator, ID_EDIT_UNDO, ID_EDIT_REDO,
       kSeparator, ID_NEW_VARIATION}},

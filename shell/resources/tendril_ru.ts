@@ -24,6 +24,10 @@
         <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
+        <source>&amp;Export...	Ctrl+E</source>
+        <translation>&amp;Экспорт...	Ctrl+E</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Выход</translation>
     </message>
@@ -207,6 +211,12 @@ Save As</source>
 Сохранить как</translation>
     </message>
     <message>
+        <source>Write the picture, its growth or its mesh in another format
+Export</source>
+        <translation>Записать изображение, его рост или его сетку в другом формате
+Экспорт</translation>
+    </message>
+    <message>
         <source>Display program information, version number and copyright
 About</source>
         <translation>Показать информацию о программе
@@ -386,6 +396,59 @@ Rules Pane</source>
     <message>
         <source>L-system</source>
         <translation>L-система</translation>
+    </message>
+</context>
+<context>
+    <name>CExportCommand</name>
+    <message>
+        <source>PNG picture</source>
+        <translation>Изображение PNG</translation>
+    </message>
+    <message>
+        <source>BMP picture</source>
+        <translation>Изображение BMP</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Рисунок SVG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Документ PDF</translation>
+    </message>
+    <message>
+        <source>Animated GIF, the picture growing</source>
+        <translation>Анимированный GIF: рост изображения</translation>
+    </message>
+    <message>
+        <source>Animated WebP, the picture growing</source>
+        <translation>Анимированный WebP: рост изображения</translation>
+    </message>
+    <message>
+        <source>glTF 2.0 mesh</source>
+        <translation>Сетка glTF 2.0</translation>
+    </message>
+    <message>
+        <source>OBJ mesh</source>
+        <translation>Сетка OBJ</translation>
+    </message>
+    <message>
+        <source>STL mesh, for printing</source>
+        <translation>Сетка STL для печати</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Экспорт %1...</translation>
+    </message>
+    <message>
+        <source>Can't export %1.
+%2</source>
+        <translation>Не удалось экспортировать %1.
+%2</translation>
     </message>
 </context>
 </TS>
