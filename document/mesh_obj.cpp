@@ -54,7 +54,7 @@ char* FormatDecimal(char* out, char* last, float value) {
     return end;
 }
 
-// A line of a tag and three numbers: "v x y z" or "vn x y z".
+// A line of a tag and three numbers: "v x y z".
 char* WriteLine(char* out, const char* tag, const Vec3f& v) {
     while (*tag != '\0') *out++ = *tag++;
     for (const float value : {v.x, v.y, v.z}) {
@@ -64,6 +64,39 @@ char* WriteLine(char* out, const char* tag, const Vec3f& v) {
     *out++ = '\n';
     return out;
 }
+
+// An axis of a tube as text, formatted once for the two faces whose normals are it and its opposite.
+// The opposite's numbers are the same text with the sign changed, which is what FormatDecimal gives of
+// them: it rounds both ways alike, and a number that rounds to 0 is "0" either way.
+struct CAxisText {
+    char text[3][24];
+    std::size_t length[3];
+
+    void Set(const Vec3f& axis) {
+        const float values[3] = {axis.x, axis.y, axis.z};
+        for (int k = 0; k < 3; ++k) length[k] = FormatDecimal(text[k], text[k] + 24, values[k]) - text[k];
+    }
+    // "vn x y z" of the axis, or of its opposite.
+    char* WriteNormal(char* out, bool opposite) const {
+        *out++ = 'v';
+        *out++ = 'n';
+        for (int k = 0; k < 3; ++k) {
+            *out++ = ' ';
+            const char* from = text[k];
+            std::size_t count = length[k];
+            if (opposite && *from == '-') {
+                ++from;
+                --count;
+            } else if (opposite && !(count == 1 && *from == '0')) {
+                *out++ = '-';
+            }
+            std::memcpy(out, from, count);
+            out += count;
+        }
+        *out++ = '\n';
+        return out;
+    }
+};
 
 // Numbers formatted once for the many lines that name them: a tube's corner and normal indices.
 struct CIndexText {
@@ -147,7 +180,12 @@ std::optional<CBytePieces> EncodeObj(const CMeshScene& scene, const std::string&
         char* const start = reinterpret_cast<char*>(block.get()) + used;
         char* end = start;
         for (const Vec3f& c : tube.corners) end = WriteLine(end, "v", c);
-        for (const CTubeFace& face : kTubeFaces) end = WriteLine(end, "vn", FaceNormal(tube, face));
+        CAxisText axes[3];  // in the order of TubeAxis
+        axes[static_cast<int>(TubeAxis::X)].Set(tube.x);
+        axes[static_cast<int>(TubeAxis::Along)].Set(tube.along);
+        axes[static_cast<int>(TubeAxis::Z)].Set(tube.z);
+        for (const CTubeFace& face : kTubeFaces)
+            end = axes[static_cast<int>(face.axis)].WriteNormal(end, face.sign < 0);
         CIndexText corners[kTubeCorners], normals[kTubeFaces.size()];
         for (std::size_t k = 0; k < kTubeCorners; ++k) corners[k].Set(corner + k);
         for (std::size_t f = 0; f < kTubeFaces.size(); ++f) normals[f].Set(normal + f);
