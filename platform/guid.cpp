@@ -20,17 +20,15 @@ bool GuidFromString(const std::string& text, GUID* out) {
         s = s.substr(1, 36);
     if (s.size() != 36 || s[8] != '-' || s[13] != '-' || s[18] != '-' || s[23] != '-')
         return false;
+    // Hexadecimal digits everywhere else: a dash out of place would leave bytes unread.
+    const std::string hex =
+        s.substr(0, 8) + s.substr(9, 4) + s.substr(14, 4) + s.substr(19, 4) + s.substr(24);
     BYTE bytes[16];
-    int n = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '-')
-            continue;
-        int hi = HexDigit(s[i]);
-        int lo = i + 1 < s.size() ? HexDigit(s[i + 1]) : -1;
+    for (std::size_t n = 0; n < 16; ++n) {
+        const int hi = HexDigit(hex[2 * n]), lo = HexDigit(hex[2 * n + 1]);
         if (hi < 0 || lo < 0)
             return false;
-        bytes[n++] = static_cast<BYTE>(hi * 16 + lo);
-        ++i;
+        bytes[n] = static_cast<BYTE>(hi * 16 + lo);
     }
     GUID g{};
     g.Data1 = (DWORD(bytes[0]) << 24) | (DWORD(bytes[1]) << 16) | (DWORD(bytes[2]) << 8) | bytes[3];

@@ -13,6 +13,9 @@ TEST(Guid, RegistryFormRoundTrips) {
     EXPECT_EQ(back, g);
     EXPECT_FALSE(GuidFromString("{6D2F4B80-5E21-4B7A-8C3D-2F9A61E04D7}", &back));
     EXPECT_FALSE(GuidFromString("{6D2F4B80-5E21-4B7A-8C3D-2F9A61E04DXB}", &back));
+    // Dashes beside the four of the form, which once shifted the digits into 15 bytes and a 16th unread.
+    EXPECT_FALSE(GuidFromString("00-00-00-0000-0000-0000-000000000000", &back));
+    EXPECT_EQ(back, g);
 
     char* text = nullptr;
     ASSERT_EQ(StringFromCLSID(g, &text), S_OK);
