@@ -323,7 +323,7 @@ bool WriteFileInPlace(const std::string& requested, std::span<const std::string_
     struct stat info {};
     std::optional<FileWriteError> why;
     if (fstat(fd, &info) != 0)
-        why = FileWriteError::FromSystem(errno);
+        why = FileWriteError::FromSystem(errno);  // NOLINT(bugprone-branch-clone): a call of its own
     else if (!S_ISREG(info.st_mode))
         why = FileWriteError::Of(Cause::NotRegularFile, *target);
     else if ((info.st_mode & kAnyWriteBit) == 0)

@@ -21,6 +21,10 @@ TEST_PACKAGES=(
     man-db groff-base
     tumbler dbus-daemon python3-gi gir1.2-gnomedesktop-4.0 bubblewrap kio-extras
 )
+# What scripts/tidy.sh needs beside the build: clang-tidy and its parallel runner.
+TIDY_PACKAGES=(
+    clang-tidy
+)
 # What scripts/package.sh needs beside the build: CPack's dependency computation.
 PACKAGE_PACKAGES=(
     dpkg-dev file

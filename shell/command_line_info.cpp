@@ -6,9 +6,8 @@ void CCommandLineInfo::ParseCommandLine(const QStringList& arguments) {
         const bool isLast = i + 1 == arguments.size();
         if (argument.startsWith(QLatin1String("--")) && argument.size() > 2)
             ParseParam(argument.mid(2), true, isLast);
-        else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1)
-            ParseParam(argument.mid(1), true, isLast);
-        else if (argument.startsWith(QLatin1Char('/')) && IsSlashFlag(argument.mid(1)))
+        else if ((argument.startsWith(QLatin1Char('-')) && argument.size() > 1) ||
+                 (argument.startsWith(QLatin1Char('/')) && IsSlashFlag(argument.mid(1))))
             ParseParam(argument.mid(1), true, isLast);
         else
             ParseParam(argument, false, isLast);

@@ -82,7 +82,7 @@ std::span<const Accelerator> MainAccelerators() {
     return kAccelerators;
 }
 
-CFrameActions::CFrameActions(QWidget* window, CommandHandler onCommand) {
+CFrameActions::CFrameActions(QWidget* window, const CommandHandler& onCommand) {
     for (const CommandRow& row : kCommands) {
         auto* action = new QAction(window);
         action->setData(row.id);

@@ -29,7 +29,7 @@ class CFrameActions {
   public:
     using CommandHandler = std::function<void(UINT id)>;
 
-    CFrameActions(QWidget* window, CommandHandler onCommand);
+    CFrameActions(QWidget* window, const CommandHandler& onCommand);
 
     // The action of a command; null when the table has none.
     QAction* Action(UINT id) const;

@@ -22,7 +22,7 @@ std::optional<WindowPlacement> PlacementFromText(const QString& text) {
     for (std::size_t i = 0; i < head.size() && ok; ++i)
         head[i] = words[static_cast<qsizetype>(i)].toUInt(&ok);
     for (std::size_t i = 0; i < tail.size() && ok; ++i)
-        tail[i] = words[static_cast<qsizetype>(i + head.size())].toInt(&ok);
+        tail[i] = words[static_cast<qsizetype>(head.size()) + static_cast<qsizetype>(i)].toInt(&ok);
     if (!ok || head[0] != WindowPlacement::kLength)
         return std::nullopt;
     return WindowPlacement{head[0], head[1], head[2], tail[0], tail[1], tail[2],

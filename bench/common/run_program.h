@@ -13,6 +13,7 @@ extern char** environ;
 // The program's exit status; -1 when it could not be started or did not exit by itself.
 inline int RunProgram(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;

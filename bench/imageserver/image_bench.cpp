@@ -47,7 +47,7 @@ void BM_NearestIndexDirect(benchmark::State& state) {
     const auto colors = Gradient();
     for (auto _ : state)
         for (COLORREF c : colors) benchmark::DoNotOptimize(palette->NearestIndex(c));
-    state.SetItemsProcessed(state.iterations() * colors.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(colors.size()));
 }
 BENCHMARK(BM_NearestIndexDirect)->Unit(benchmark::kMillisecond);
 
@@ -59,7 +59,7 @@ void BM_NearestIndexLookup(benchmark::State& state) {
         for (COLORREF c : colors) benchmark::DoNotOptimize(palette->NearestIndex(c));
         palette->DropLookup();
     }
-    state.SetItemsProcessed(state.iterations() * colors.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(colors.size()));
 }
 BENCHMARK(BM_NearestIndexLookup)->Unit(benchmark::kMillisecond);
 
@@ -99,7 +99,7 @@ void BM_DecodeRle8(benchmark::State& state) {
     std::vector<BYTE> rows(static_cast<std::size_t>(width) * height);
     const RleTarget target{rows.data(), static_cast<std::uint32_t>(width), width, height};
     for (auto _ : state) benchmark::DoNotOptimize(DecodeRle8(stream.data(), stream.size(), target));
-    state.SetBytesProcessed(state.iterations() * rows.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
 }
 BENCHMARK(BM_DecodeRle8)->Unit(benchmark::kMillisecond);
 

@@ -59,13 +59,11 @@ HRESULT CImageConvertPart::ConvertDepth(IImage* DibSource, int clrdepthTgt, int 
         return hr;
     if (clrdepth == clrdepthTgt) {
         hr = Dib().Image()->CopyFrom(DibSource);
-    } else if (clrdepth < clrdepthTgt) {
+    } else if (clrdepth < clrdepthTgt || clrdepthTgt == 24) {  // a deeper target, or 24 bits from 32
         hr = Raise(DibSource, clrdepthTgt);
     } else if (clrdepthTgt == 1 || clrdepthTgt == 4 || clrdepthTgt == 8 || clrdepthTgt == 15 ||
                clrdepthTgt == 16) {
         hr = Lower(DibSource, clrdepthTgt, paletteMode, ditherMode, cPaletteEntries, arrPaletteEntries);
-    } else if (clrdepthTgt == 24) {
-        hr = Raise(DibSource, clrdepthTgt);
     } else {
         hr = E_INVALIDARG;
     }

@@ -40,8 +40,8 @@ inline std::uint8_t Median3Of(std::uint8_t a, std::uint8_t b, std::uint8_t c) {
 template <int S>
 struct Kernels {
     // The sums of the four edge neighbours (above, left, right, below) and of the four corners.
-#define ORV_EDGES(a, b, c, x) (a[x] + b[x - S] + b[x + S] + c[x])
-#define ORV_CORNERS(a, c, x) (a[x - S] + a[x + S] + c[x - S] + c[x + S])
+#define ORV_EDGES(a, b, c, x) ((a)[x] + (b)[(x)-S] + (b)[(x) + S] + (c)[x])
+#define ORV_CORNERS(a, c, x) ((a)[(x)-S] + (a)[(x) + S] + (c)[(x)-S] + (c)[(x) + S])
 
     static void Gauss3(const std::uint8_t* const* r, Out o) {
         Row a = r[0], b = r[1], c = r[2];

@@ -126,7 +126,7 @@ HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
             int lineRead = -1;
             for (int t = cy - 1; t >= 0; --t) {
                 const int s = map.lines[static_cast<std::size_t>(t)];
-                if (s != lineRead) {
+                if (line == nullptr || s != lineRead) {
                     line = in.Read(s);
                     lineRead = s;
                 }

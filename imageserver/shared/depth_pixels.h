@@ -20,7 +20,7 @@ HRESULT GetColorThroughValue(IImageValues& values, const CDibState& state, COLOR
 template <int kDepth>
 class TDepthPixels {
   public:
-    static constexpr int kBitCount = kDepth == 15 ? 16 : kDepth;
+    static constexpr int kBitCount = kDepth == 15 ? 16 : kDepth;  // NOLINT(bugprone-branch-clone)
     // Whether SetColor of the colour GetColor gives stores the pixel's bits unchanged. Not so for a
     // palette with repeated colours, the unused top bit of a 15-bit pixel, or a 32-bit pixel's top byte.
     static constexpr bool kUncoveredKeepsPixel = kDepth == 1 || kDepth == 16 || kDepth == 24;

@@ -13,5 +13,5 @@ void CUpperCaseEdit::OnTextEdited(const QString& text) {
         return;
     const int cursor = cursorPosition();
     setText(upper);
-    setCursorPosition(std::min<int>(cursor, upper.size()));
+    setCursorPosition(static_cast<int>(std::min<qsizetype>(cursor, upper.size())));
 }

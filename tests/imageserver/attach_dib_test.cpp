@@ -177,7 +177,7 @@ const std::string k24Row = std::string(16, '\x11');
 INSTANTIATE_TEST_SUITE_P(
     Headers, BadBlocks,
     testing::Values(
-        BadBlock{"ShorterThanItsSizeField", "\x28\x00", E_INVALIDARG, E_INVALIDARG},
+        BadBlock{"ShorterThanItsSizeField", std::string("\x28\x00", 2), E_INVALIDARG, E_INVALIDARG},
         BadBlock{"ShorterThanItsHeader", Truncated(HeaderBytes(4, 1, 24, BI_RGB), 30), E_INVALIDARG,
                  E_INVALIDARG},
         BadBlock{"UnknownHeaderSize", std::string("\x6C\0\0\0", 4) + std::string(200, '\0'), E_NOTIMPL,

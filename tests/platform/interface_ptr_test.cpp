@@ -42,6 +42,7 @@ TEST(InterfacePtr, CopiesAddMovesHandOverEachHolderReleasesOnce) {
         EXPECT_EQ(a.references, 2);
         CInterfacePtr<ICounter> moved = std::move(first);
         EXPECT_EQ(a.references, 2);
+        // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): what a move leaves
         EXPECT_EQ(first.get(), nullptr);
         EXPECT_EQ(moved.get(), &a);
 
