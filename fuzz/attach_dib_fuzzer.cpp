@@ -5,6 +5,8 @@
 
 #include "imageserver/server/orv_dib.h"
 #include "platform/com.h"
+#include "platform/interface_ptr.h"
+#include "platform/task_mem_ptr.h"
 
 namespace {
 
@@ -13,9 +15,8 @@ void ReadBack(IImage* image, IImageValues* values) {
     if (FAILED(image->GetSize(&size)))
         return;
     WORD count = 0;
-    COLORREF* palette = nullptr;
-    if (SUCCEEDED(image->GetPalette(&count, &palette)))
-        CoTaskMemFree(palette);
+    CTaskMemPtr<COLORREF> palette;
+    image->GetPalette(&count, palette.put());
     // Every pixel of small images; the corners of large ones.
     const long long pixels = static_cast<long long>(size.cx) * size.cy;
     auto touch = [&](int x, int y) {
@@ -32,9 +33,8 @@ void ReadBack(IImage* image, IImageValues* values) {
     }
     if (pixels <= 4096) {
         int n = 0;
-        POINT* points = nullptr;
-        if (values->TraceContour(0, &n, &points) == S_OK)
-            CoTaskMemFree(points);
+        CTaskMemPtr<POINT> points;
+        values->TraceContour(0, &n, points.put());
     }
 }
 
@@ -46,13 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool separateRows = (data[0] & 1) != 0;
     ++data;
     --size;
-    IUnknown* unknown = nullptr;
-    OrvDib::CreateObject(nullptr, &unknown);
-    IImage* image = nullptr;
-    IImageValues* values = nullptr;
-    unknown->QueryInterface(IID_IImage, reinterpret_cast<void**>(&image));
-    unknown->QueryInterface(IID_IImageValues, reinterpret_cast<void**>(&values));
-    unknown->Release();
+    CInterfacePtr<IUnknown> unknown;
+    OrvDib::CreateObject(nullptr, unknown.put());
+    const auto image = QueryInterfacePtr<IImage>(unknown.get(), IID_IImage);
+    const auto values = QueryInterfacePtr<IImageValues>(unknown.get(), IID_IImageValues);
 
     // The block is exactly as long as the input, so the server must stay inside it.
     auto* block = static_cast<BITMAPINFO*>(std::malloc(size == 0 ? 1 : size));
@@ -77,7 +74,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PIMGINFO out = nullptr;
     if (SUCCEEDED(image->DetachDib(&out)))
         std::free(out);
-    values->Release();
-    image->Release();
     return 0;
 }

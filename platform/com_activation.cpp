@@ -4,6 +4,7 @@
 #include "platform/com.h"
 #include "platform/com_init.h"
 #include "platform/com_modules.h"
+#include "platform/interface_ptr.h"
 
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** out) {
     if (!out)
@@ -24,14 +25,13 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
     if (!getClassObject)
         return CO_E_ERRORINDLL;
 
-    IClassFactory* factory = nullptr;
-    HRESULT hr = getClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    CInterfacePtr<IClassFactory> factory;
+    HRESULT hr = getClassObject(clsid, IID_IClassFactory, factory.out());
     if (FAILED(hr))
         return hr;
     if (!factory)
         return E_UNEXPECTED;
     hr = factory->CreateInstance(outer, iid, out);
-    factory->Release();
     if (FAILED(hr))
         *out = nullptr;
     return hr;

@@ -1,7 +1,5 @@
 #include "shell/app_base.h"
 
-#include "platform/com.h"
-
 CAppBase::CAppBase(int& argc, char** argv, const QString& applicationName, const QString& companyName)
     : QApplication(argc, argv), m_strCompanyName(companyName) {
     setApplicationName(applicationName);
@@ -9,7 +7,7 @@ CAppBase::CAppBase(int& argc, char** argv, const QString& applicationName, const
 
 bool CAppBase::InitInstance() {
     // A failure shows later, when the document cannot create its image.
-    CoInitialize(nullptr);
+    m_com.emplace();
     if (m_strCompanyName.isEmpty())
         m_strCompanyName = applicationName();
     // The per-user profile: QSettings(company, application).
@@ -20,6 +18,6 @@ bool CAppBase::InitInstance() {
 
 int CAppBase::ExitInstance() {
     OnBeforeExitInstance();
-    CoUninitialize();
+    m_com.reset();
     return 0;
 }

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QString>
+#include <optional>
+
+#include "platform/com_scope.h"
 
 class CAppBase : public QApplication {
     Q_OBJECT
@@ -23,4 +26,5 @@ class CAppBase : public QApplication {
 
   private:
     QString m_strCompanyName;
+    std::optional<CComScope> m_com;  // from InitInstance to ExitInstance
 };

@@ -9,23 +9,19 @@
 #include "imageserver/core/image_palette.h"
 #include "imageserver/image/rle_decode.h"
 #include "imageserver/server/orv_dib.h"
+#include "platform/interface_ptr.h"
 
 namespace {
 
 struct Object {
     Object() {
-        IUnknown* unknown = nullptr;
-        OrvDib::CreateObject(nullptr, &unknown);
-        unknown->QueryInterface(IID_IImage, reinterpret_cast<void**>(&image));
-        unknown->QueryInterface(IID_IImageValues, reinterpret_cast<void**>(&values));
-        unknown->Release();
+        CInterfacePtr<IUnknown> unknown;
+        OrvDib::CreateObject(nullptr, unknown.put());
+        image = QueryInterfacePtr<IImage>(unknown.get(), IID_IImage);
+        values = QueryInterfacePtr<IImageValues>(unknown.get(), IID_IImageValues);
     }
-    ~Object() {
-        values->Release();
-        image->Release();
-    }
-    IImage* image = nullptr;
-    IImageValues* values = nullptr;
+    CInterfacePtr<IImage> image;
+    CInterfacePtr<IImageValues> values;
 };
 
 std::unique_ptr<CImagePalette> Palette256() {

@@ -12,6 +12,7 @@
 #include "bench/lines/segment_file.h"
 #include "imageserver/interfaces/orv_interfaces.h"
 #include "imageserver/server/orv_dib.h"
+#include "platform/interface_ptr.h"
 
 namespace {
 
@@ -21,11 +22,10 @@ constexpr int kSize = 4096;
 class CBenchImage {
   public:
     CBenchImage() {
-        IUnknown* unknown = nullptr;
-        OrvDib::CreateObject(nullptr, &unknown);
-        unknown->QueryInterface(IID_IImage, reinterpret_cast<void**>(&m_image));
-        unknown->QueryInterface(IID_IImageDraw, reinterpret_cast<void**>(&m_draw));
-        unknown->Release();
+        CInterfacePtr<IUnknown> unknown;
+        OrvDib::CreateObject(nullptr, unknown.put());
+        m_image = QueryInterfacePtr<IImage>(unknown.get(), IID_IImage);
+        m_draw = QueryInterfacePtr<IImageDraw>(unknown.get(), IID_IImageDraw);
         m_image->Create(24, SIZE{kSize, kSize}, 0, nullptr);
         m_draw->Fill(RGB(40, 40, 40));
     }
@@ -33,8 +33,8 @@ class CBenchImage {
     std::size_t Bytes() const { return static_cast<std::size_t>((kSize * 24 + 31) / 32 * 4) * kSize; }
 
   private:
-    IImage* m_image = nullptr;
-    IImageDraw* m_draw = nullptr;
+    CInterfacePtr<IImage> m_image;
+    CInterfacePtr<IImageDraw> m_draw;
 };
 
 CBenchImage& Image() {

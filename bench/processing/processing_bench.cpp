@@ -15,19 +15,19 @@ namespace {
 constexpr int kSide = 4096;
 
 template <class I>
-COrvRef<I> As(IImage* image, const IID& iid) {
-    COrvRef<I> part;
+CInterfacePtr<I> As(IImage* image, const IID& iid) {
+    CInterfacePtr<I> part;
     if (FAILED(image->QueryInterface(iid, part.out())))
         std::abort();
     return part;
 }
 
 // A 24-bit picture of smooth gradients with noise on top, made once.
-COrvRef<IImage> MakePicture(unsigned seed) {
-    COrvRef<IImage> image;
+CInterfacePtr<IImage> MakePicture(unsigned seed) {
+    CInterfacePtr<IImage> image;
     if (FAILED(CreateScratchImage(&image)) || FAILED(image->Create(24, SIZE{kSide, kSide}, 0, nullptr)))
         std::abort();
-    COrvRef<IImageValues> values = As<IImageValues>(image.get(), IID_IImageValues);
+    CInterfacePtr<IImageValues> values = As<IImageValues>(image.get(), IID_IImageValues);
     std::mt19937 random(seed);
     std::vector<COLORREF> line(kSide);
     for (int y = 0; y < kSide; ++y) {
@@ -42,12 +42,12 @@ COrvRef<IImage> MakePicture(unsigned seed) {
 }
 
 IImage* Picture() {
-    static COrvRef<IImage> picture = MakePicture(1);
+    static CInterfacePtr<IImage> picture = MakePicture(1);
     return picture.get();
 }
 
 IImage* SecondPicture() {
-    static COrvRef<IImage> picture = MakePicture(2);
+    static CInterfacePtr<IImage> picture = MakePicture(2);
     return picture.get();
 }
 
@@ -55,10 +55,10 @@ IImage* SecondPicture() {
 template <class I, class Op>
 void InPlace(benchmark::State& state, const IID& iid, Op op) {
     SecondPicture();  // made before the timing starts
-    COrvRef<IImage> work;
+    CInterfacePtr<IImage> work;
     CreateScratchImage(&work);
     work->CopyFrom(Picture());
-    COrvRef<I> part = As<I>(work.get(), iid);
+    CInterfacePtr<I> part = As<I>(work.get(), iid);
     for (auto _ : state) {
         const HRESULT hr = op(part.get());
         if (FAILED(hr))
@@ -72,9 +72,9 @@ template <class I, class Op>
 void MakesResult(benchmark::State& state, const IID& iid, Op op) {
     Picture();  // made before the timing starts
     for (auto _ : state) {
-        COrvRef<IImage> result;
+        CInterfacePtr<IImage> result;
         CreateScratchImage(&result);
-        COrvRef<I> part = As<I>(result.get(), iid);
+        CInterfacePtr<I> part = As<I>(result.get(), iid);
         if (FAILED(op(part.get())))
             state.SkipWithError("operation failed");
         benchmark::DoNotOptimize(result.get());
@@ -90,11 +90,11 @@ void BM_Median3(benchmark::State& s) {
 // The 3 x 3 blur on an 8-bit copy of the picture (standard palette): every result colour is
 // stored as its nearest palette entry.
 void BM_BlurGauss3Palette8(benchmark::State& state) {
-    COrvRef<IImage> work;
+    CInterfacePtr<IImage> work;
     CreateScratchImage(&work);
-    COrvRef<IImageConvert> convert = As<IImageConvert>(work.get(), IID_IImageConvert);
+    CInterfacePtr<IImageConvert> convert = As<IImageConvert>(work.get(), IID_IImageConvert);
     convert->ConvertDepth(Picture(), 8, 0, 0, 0, nullptr);
-    COrvRef<IImageFilter> filter = As<IImageFilter>(work.get(), IID_IImageFilter);
+    CInterfacePtr<IImageFilter> filter = As<IImageFilter>(work.get(), IID_IImageFilter);
     for (auto _ : state) {
         if (FAILED(filter->BlurGauss3()))
             state.SkipWithError("operation failed");

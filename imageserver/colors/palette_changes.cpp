@@ -29,7 +29,7 @@ HRESULT CImageColorsPart::SetPalette(UINT count, const COLORREF* entries) {
     if ((count > 0 && entries == nullptr) || count > 0xFFFF)
         return E_INVALIDARG;
     const int width = state.Width(), height = state.Height();
-    COrvRef<IImage> remapped;
+    CInterfacePtr<IImage> remapped;
     HRESULT hr = CreateScratchImage(&remapped);
     if (FAILED(hr))
         return hr;
@@ -39,7 +39,7 @@ HRESULT CImageColorsPart::SetPalette(UINT count, const COLORREF* entries) {
     std::unique_ptr<CImagePalette> palette = CImagePalette::FromColors(entries, count);
     if (!palette || !palette->BuildLookup())
         return E_OUTOFMEMORY;
-    COrvRef<IImageValues> target;
+    CInterfacePtr<IImageValues> target;
     hr = QueryValues(remapped.get(), &target);
     if (FAILED(hr))
         return hr;

@@ -46,7 +46,7 @@ HRESULT CImageConvertPart::Create(int clrdepth, SIZE size, UINT cPE, const COLOR
 
 HRESULT CImageConvertPart::ConvertDepth(IImage* DibSource, int clrdepthTgt, int paletteMode, int ditherMode,
                                         UINT cPaletteEntries, const COLORREF* arrPaletteEntries) {
-    COrvRef<IImage> copy;
+    CInterfacePtr<IImage> copy;
     const HRESULT copied = SourceApartFromTarget(Dib().Image(), DibSource, &copy);
     if (FAILED(copied))
         return copied;
@@ -76,19 +76,18 @@ HRESULT CImageConvertPart::ConvertDepth(IImage* DibSource, int clrdepthTgt, int 
 
 HRESULT CImageConvertPart::CreateFromSource(IImage* src, int clrdepth, bool withPalette,
                                             const SSourceCalls& calls, SIZE* size,
-                                            COrvRef<IImageValues>* values) {
+                                            CInterfacePtr<IImageValues>* values) {
     HRESULT hr = CANT_HR_AS(calls.getSize, src->GetSize(size));
     if (FAILED(hr))
         return hr;
     WORD cPE = 0;
-    COLORREF* arrPE = nullptr;
-    CTaskMemGuard freeEntries(arrPE);
+    CTaskMemPtr<COLORREF> arrPE;
     if (withPalette) {
-        hr = CANT_HR_AS(calls.getPalette, src->GetPalette(&cPE, &arrPE));
+        hr = CANT_HR_AS(calls.getPalette, src->GetPalette(&cPE, arrPE.put()));
         if (FAILED(hr))
             return hr;
     }
-    hr = CANT_HR_AS(calls.create, Create(clrdepth, *size, cPE, arrPE));
+    hr = CANT_HR_AS(calls.create, Create(clrdepth, *size, cPE, arrPE.get()));
     if (FAILED(hr))
         return hr;
     return QueryValues(src, values);
@@ -96,7 +95,7 @@ HRESULT CImageConvertPart::CreateFromSource(IImage* src, int clrdepth, bool with
 
 HRESULT CImageConvertPart::Raise(IImage* DibSource, int clrdepth) {
     SIZE size{};
-    COrvRef<IImageValues> src;
+    CInterfacePtr<IImageValues> src;
     const HRESULT hr = CreateFromSource(DibSource, clrdepth, IsPaletteDepth(clrdepth),
                                         {"DibSource->GetSize(&size)", "DibSource->GetPalette(&cPE, &arrPE)",
                                          "Create(clrdepth, size, cPE, arrPE)"},
@@ -112,7 +111,7 @@ HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int palette
     HRESULT hr = CANT_HR(DibSource->GetSize(&size));
     if (FAILED(hr))
         return hr;
-    COrvRef<IImageValues> src;
+    CInterfacePtr<IImageValues> src;
     hr = QueryValues(DibSource, &src);
     if (FAILED(hr))
         return hr;
@@ -149,7 +148,7 @@ HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int palette
 
 HRESULT CImageConvertPart::CreateColorMask(IImage* src, COLORREF clr, RECT* bounds) {
     // A mask of this object itself would be made over the pixels it is read from: read a copy.
-    COrvRef<IImage> copy;
+    CInterfacePtr<IImage> copy;
     const HRESULT hr = SourceApartFromTarget(Dib().Image(), src, &copy);
     if (FAILED(hr))
         return hr;
@@ -160,7 +159,7 @@ HRESULT CImageConvertPart::MaskOf(IImage* pImage, COLORREF clr, RECT* bounds) {
     if (pImage == nullptr)
         return E_INVALIDARG;
     SIZE size{};
-    COrvRef<IImageValues> values;
+    CInterfacePtr<IImageValues> values;
     const int clrdepthBW = 1;
     HRESULT hr =
         CreateFromSource(pImage, clrdepthBW, true,

@@ -32,7 +32,7 @@ class CImageConvertPart : public COrvInterface<IImageConvert> {
     // those entries and asks the source for its pixel access; each failure is returned, the reported
     // ones under the caller's texts.
     HRESULT CreateFromSource(IImage* src, int clrdepth, bool withPalette, const SSourceCalls& calls,
-                             SIZE* size, COrvRef<IImageValues>* values);
+                             SIZE* size, CInterfacePtr<IImageValues>* values);
     HRESULT Raise(IImage* DibSource, int clrdepth);
     HRESULT Lower(IImage* DibSource, int clrdepthTgt, int paletteMode, int ditherMode, UINT cPaletteEntries,
                   const COLORREF* arrPaletteEntries);

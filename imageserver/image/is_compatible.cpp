@@ -1,5 +1,6 @@
 #include "imageserver/image/image_part.h"
 #include "platform/com.h"
+#include "platform/task_mem_ptr.h"
 #include "support/cant.h"
 
 HRESULT CImagePart::IsCompatible(IImage* src) {
@@ -20,12 +21,11 @@ HRESULT CImagePart::IsCompatible(IImage* src) {
         return S_OK;
 
     WORD c = 0;
-    COLORREF* arr = nullptr;
-    hr = CANT_HR(imgSrc->GetPalette(&c, &arr));
+    CTaskMemPtr<COLORREF> arr;
+    hr = CANT_HR_AS("imgSrc->GetPalette(&c, &arr)", imgSrc->GetPalette(&c, arr.put()));
     if (FAILED(hr))
         return hr;
-    const auto other = CImagePalette::FromColors(arr, c);
-    CoTaskMemFree(arr);
+    const auto other = CImagePalette::FromColors(arr.get(), c);
     const CImagePalette* own = state.Palette();
     if (own == nullptr || other == nullptr)
         return S_FALSE;

@@ -61,7 +61,7 @@ HRESULT CImageMaskPart::PasteMasked(int x, int y, IImage* src, IImage* mask) {
     HRESULT hr = src->GetSize(&sizeSrc);
     if (FAILED(hr))
         return hr;
-    COrvRef<IImage> resized;
+    CInterfacePtr<IImage> resized;
     IImage* sized = nullptr;
     hr = MaskAtSourceSize(mask, sizeSrc, &resized, &sized);
     if (FAILED(hr))
@@ -92,7 +92,7 @@ HRESULT CImageMaskPart::Blend(PasteRequest request) {
     hr = CANT_HR(imgMask->GetSize(&sizeMask));
     if (FAILED(hr))
         return hr;
-    COrvRef<IImage> resized;
+    CInterfacePtr<IImage> resized;
     hr = MaskAtSourceSize(imgMask, sizeSrc, &resized, &request.mask);
     if (FAILED(hr))
         return hr;

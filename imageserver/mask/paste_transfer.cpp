@@ -130,7 +130,7 @@ HRESULT Transfer(COrvObject& target, const PasteRequest& r, IImage* src, IImage*
         return S_FALSE;
 
     const bool byValue = !UsesColoursOnly(r.rule) && target.Image()->IsCompatible(src) == S_OK;
-    COrvRef<IImageValues> srcValues, maskValues;
+    CInterfacePtr<IImageValues> srcValues, maskValues;
     hr = QueryValues(src, &srcValues);
     if (FAILED(hr))
         return hr;
@@ -165,7 +165,7 @@ HRESULT PasteOnto(COrvObject& target, const PasteRequest& request) {
     IImage* src = request.src;
     IImage* mask = request.mask;
     // Reading and writing the same rows would read pixels already pasted: read from a copy instead.
-    COrvRef<IImage> srcCopy, maskCopy;
+    CInterfacePtr<IImage> srcCopy, maskCopy;
     HRESULT hr = SourceApartFromTarget(target.Image(), src, &srcCopy);
     if (SUCCEEDED(hr))
         hr = SourceApartFromTarget(target.Image(), mask, &maskCopy);
@@ -174,7 +174,7 @@ HRESULT PasteOnto(COrvObject& target, const PasteRequest& request) {
     return Transfer(target, request, src, mask);
 }
 
-HRESULT MaskAtSourceSize(IImage* imgMask, SIZE sizeSrc, COrvRef<IImage>* scratch, IImage** sized) {
+HRESULT MaskAtSourceSize(IImage* imgMask, SIZE sizeSrc, CInterfacePtr<IImage>* scratch, IImage** sized) {
     SIZE sizeMask{};
     HRESULT hr = imgMask->GetSize(&sizeMask);
     if (FAILED(hr))
@@ -186,7 +186,7 @@ HRESULT MaskAtSourceSize(IImage* imgMask, SIZE sizeSrc, COrvRef<IImage>* scratch
     hr = CreateScratchImage(scratch);
     if (FAILED(hr))
         return hr;
-    COrvRef<IImageScale> scale;
+    CInterfacePtr<IImageScale> scale;
     hr = (*scratch)->QueryInterface(IID_IImageScale, scale.out());
     if (FAILED(hr))
         return hr;

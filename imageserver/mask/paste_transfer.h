@@ -34,4 +34,4 @@ struct PasteRequest {
 HRESULT PasteOnto(COrvObject& target, const PasteRequest& request);
 
 // The mask at the source's size: the mask itself, or a resized copy held in scratch.
-HRESULT MaskAtSourceSize(IImage* mask, SIZE sizeSrc, COrvRef<IImage>* scratch, IImage** sized);
+HRESULT MaskAtSourceSize(IImage* mask, SIZE sizeSrc, CInterfacePtr<IImage>* scratch, IImage** sized);

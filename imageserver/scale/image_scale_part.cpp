@@ -34,7 +34,7 @@ HRESULT CImageScalePart::Rotate(IImage* DibSrc, bool clockwise) {
         return hr;
     const int clrtype = facts.clrtype;
     const WORD cPE = facts.cPE;
-    const COLORREF* arrPE = facts.arrPE;
+    const COLORREF* arrPE = facts.arrPE.get();
     const SIZE size{facts.sizeSrc.cy, facts.sizeSrc.cx};
     hr = CANT_HR(Create(clrtype, size, cPE, arrPE));
     if (FAILED(hr))
@@ -44,7 +44,7 @@ HRESULT CImageScalePart::Rotate(IImage* DibSrc, bool clockwise) {
         RotateStoredPixels(srcDib->State(), Dib().State(), clockwise);
         return S_OK;
     }
-    COrvRef<IImageValues> src;
+    CInterfacePtr<IImageValues> src;
     hr = QueryValues(DibSrc, &src);
     try {
         std::vector<int> column(static_cast<std::size_t>(size.cx));
@@ -92,12 +92,12 @@ HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
         return E_INVALIDARG;
     const int clrtype = facts.clrtype;
     const WORD cPE = facts.cPE;
-    const COLORREF* arrPE = facts.arrPE;
+    const COLORREF* arrPE = facts.arrPE.get();
     const SIZE sizeTgt{cx, cy};
     hr = CANT_HR(Create(clrtype, sizeTgt, cPE, arrPE));
     if (FAILED(hr))
         return hr;
-    COrvRef<IImageValues> src;
+    CInterfacePtr<IImageValues> src;
     hr = QueryValues(DibSrc, &src);
     if (FAILED(hr))
         return hr;
@@ -151,14 +151,14 @@ HRESULT CImageScalePart::AddBorder(IImage* DibSrc, COLORREF clr, int left, int t
         return E_INVALIDARG;
     const int clrtype = facts.clrtype;
     const WORD cPE = facts.cPE;
-    const COLORREF* arrPE = facts.arrPE;
+    const COLORREF* arrPE = facts.arrPE.get();
     const SIZE sizeSrc = facts.sizeSrc;
     const SIZE size = CSize(static_cast<long long>(sizeSrc.cx) + left + right,
                             static_cast<long long>(sizeSrc.cy) + top + bottom);
     hr = CANT_HR_AS("Create( clrtype, size, cPE, arrPE)", Create(clrtype, size, cPE, arrPE));
     if (FAILED(hr))
         return hr;
-    COrvRef<IImageValues> src;
+    CInterfacePtr<IImageValues> src;
     hr = QueryValues(DibSrc, &src);
     IImageValues* own = Dib().Values();
     int border = 0;
@@ -191,7 +191,7 @@ HRESULT CImageScalePart::AddBorder(IImage* DibSrc, COLORREF clr, int left, int t
 HRESULT CImageScalePart::Crop(IImage* Image, RECT rect) {
     if (!HoldsImage(Image))
         return E_INVALIDARG;
-    COrvRef<IImage> copy;
+    CInterfacePtr<IImage> copy;
     HRESULT hr = SourceApartFromTarget(Dib().Image(), Image, &copy);
     if (FAILED(hr))
         return hr;
@@ -201,14 +201,13 @@ HRESULT CImageScalePart::Crop(IImage* Image, RECT rect) {
     if (FAILED(hr))
         return hr;
     WORD cPE = 0;
-    COLORREF* arrPE = nullptr;
-    CTaskMemGuard freeEntries(arrPE);
+    CTaskMemPtr<COLORREF> arrPE;
     int clrtype = 0;
-    Image->GetPalette(&cPE, &arrPE);
+    Image->GetPalette(&cPE, arrPE.put());
     Image->GetDepthColor(&clrtype);
     const SIZE sizeCrop =
         CSize(static_cast<long long>(rect.right) - rect.left, static_cast<long long>(rect.bottom) - rect.top);
-    hr = Create(clrtype, sizeCrop, cPE, arrPE);
+    hr = Create(clrtype, sizeCrop, cPE, arrPE.get());
     if (FAILED(hr))
         return hr;
     // Parts of the rectangle outside the source get value 0 rather than whatever memory held.

@@ -52,7 +52,7 @@ HRESULT CImageScalePart::Scale(IImage* DibSrc, int nScaleArg, bool enlarge, bool
     const long long nScale = nScaleArg;  // products in 64 bits: a size that does not fit is refused
     const int clrtype = facts.clrtype;
     const WORD cPE = facts.cPE;
-    const COLORREF* arrPE = facts.arrPE;
+    const COLORREF* arrPE = facts.arrPE.get();
     const SIZE sizeSrc = facts.sizeSrc;
     BITMAPINFOHEADER* pBmi = nullptr;
     BYTE* bitsSrc = nullptr;
@@ -80,7 +80,7 @@ HRESULT CImageScalePart::Scale(IImage* DibSrc, int nScaleArg, bool enlarge, bool
         MoveBytes(*pBmi, bitsSrc, Dib().State(), nScale, enlarge);
         return S_OK;
     }
-    COrvRef<IImageValues> src;
+    CInterfacePtr<IImageValues> src;
     hr = QueryValues(DibSrc, &src);
     if (FAILED(hr))
         return hr;

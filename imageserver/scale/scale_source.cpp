@@ -14,7 +14,7 @@ HRESULT CScaleSource::Read(IImage* target, IImage*& DibSrc) {
     HRESULT hr = CANT_HR(DibSrc->GetDepthColor(&clrtype));
     if (FAILED(hr))
         return hr;
-    hr = CANT_HR(DibSrc->GetPalette(&cPE, &arrPE));
+    hr = CANT_HR_AS("DibSrc->GetPalette(&cPE, &arrPE)", DibSrc->GetPalette(&cPE, arrPE.put()));
     if (FAILED(hr))
         return hr;
     return CANT_HR(DibSrc->GetSize(&sizeSrc));

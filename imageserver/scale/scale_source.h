@@ -5,19 +5,17 @@
 #include "imageserver/shared/image_access.h"
 
 struct CScaleSource {
-    CScaleSource() : freeEntries(arrPE) {}
     // Empties target, refuses a source without image (IMG_E_NOIMAGE) and reads the three facts.
     // A source that is the target itself is read from a copy (DibSrc then names the copy).
     HRESULT Read(IImage* target, IImage*& DibSrc);
 
     int clrtype = 0;
     WORD cPE = 0;
-    COLORREF* arrPE = nullptr;
+    CTaskMemPtr<COLORREF> arrPE;
     SIZE sizeSrc{};
 
   private:
-    CTaskMemGuard freeEntries;
-    COrvRef<IImage> m_copy;
+    CInterfacePtr<IImage> m_copy;
 };
 
 // A size made of two products or quotients; (-1, -1), which Create refuses, when either does not

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "imageserver/server/module_counts.h"
+#include "platform/interface_ptr.h"
 
 COrvClassFactory* COrvClassFactory::Make(const COrvClassEntry& entry) {
     return new (std::nothrow) COrvClassFactory(entry);
@@ -37,14 +38,12 @@ HRESULT COrvClassFactory::CreateInstance(IUnknown* outer, REFIID riid, void** pp
     *ppv = nullptr;
     if (outer != nullptr && !IsEqualIID(riid, IID_IUnknown))
         return CLASS_E_NOAGGREGATION;
-    IUnknown* object = nullptr;
-    const HRESULT created = m_entry.creator(outer, &object);
+    CInterfacePtr<IUnknown> object;
+    const HRESULT created = m_entry.creator(outer, object.put());
     if (FAILED(created))
         return created;
     // The object's initialisation hook has nothing to do for this class and always succeeds.
-    const HRESULT found = object->QueryInterface(riid, ppv);
-    object->Release();
-    return found;
+    return object->QueryInterface(riid, ppv);
 }
 
 HRESULT COrvClassFactory::LockServer(BOOL lock) {

@@ -1,6 +1,7 @@
 #include "imageserver/server/register_categories.h"
 
 #include "platform/com.h"
+#include "platform/interface_ptr.h"
 #include "support/cant.h"
 
 namespace {
@@ -26,11 +27,11 @@ constexpr IID IID_ICatRegister = {
     0x0002E012, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 // The category manager, or the failure of creating it, reported with `text`.
-HRESULT CreateCategoryManager(const char* text, ICatRegister** piCatRegister) {
+HRESULT CreateCategoryManager(const char* text, CInterfacePtr<ICatRegister>* piCatRegister) {
     return CANT_HR_AS(text, ::CoCreateInstance(CLSID_StdComponentCategoriesMgr, 0,
                                                (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER |
                                                 CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER),
-                                               IID_ICatRegister, reinterpret_cast<void**>(piCatRegister)));
+                                               IID_ICatRegister, piCatRegister->out()));
 }
 
 using ClassCategoriesCall = HRESULT (ICatRegister::*)(REFCLSID, ULONG, const CATID*);
@@ -68,7 +69,7 @@ HRESULT UnregisterList(ICatRegister* piCatRegister, REFCLSID clsid, UINT count, 
 
 HRESULT RegisterCatImpl(REFCLSID clsid, UINT countCategoryImpl, const CATEGORYINFO* arrcatidImpl,
                         UINT countCategoryReq, const CATEGORYINFO* arrcatidReq) {
-    ICatRegister* piCatRegister = nullptr;
+    CInterfacePtr<ICatRegister> piCatRegister;
     HRESULT hr = CreateCategoryManager(
         "::CoCreateInstance( CLSID_StdComponentCategoriesMgr, 0, (CLSCTX_INPROC_SERVER| "
         "CLSCTX_INPROC_HANDLER| CLSCTX_LOCAL_SERVER| CLSCTX_REMOTE_SERVER), IID_ICatRegister, "
@@ -85,13 +86,12 @@ HRESULT RegisterCatImpl(REFCLSID clsid, UINT countCategoryImpl, const CATEGORYIN
                           &ICatRegister::RegisterClassReqCategories,
                           "piCatRegister->RegisterCategories(1, _arrCatInfoReq+i)",
                           "piCatRegister->RegisterClassReqCategories(clsid, 1 , &_arrCatInfoReq[i].catid)");
-    piCatRegister->Release();
     return hr;
 }
 
 HRESULT UnregisterCatImpl(REFCLSID clsid, UINT countCategoryImpl, const CATEGORYINFO* arrCatInfoImpl,
                           UINT countCategoryReq, const CATEGORYINFO* arrCatInfoReq) {
-    ICatRegister* piCatRegister = nullptr;
+    CInterfacePtr<ICatRegister> piCatRegister;
     HRESULT hr = CreateCategoryManager(
         "::CoCreateInstance( CLSID_StdComponentCategoriesMgr , 0, (CLSCTX_INPROC_SERVER| "
         "CLSCTX_INPROC_HANDLER| CLSCTX_LOCAL_SERVER| CLSCTX_REMOTE_SERVER), IID_ICatRegister, "
@@ -111,6 +111,5 @@ HRESULT UnregisterCatImpl(REFCLSID clsid, UINT countCategoryImpl, const CATEGORY
             "piCatRegister->UnRegisterClassReqCategories(clsid, 1 , "
             "const_cast<CATID*>(&(arrCatInfoReq[i]).catid))",
             "piCatRegister->UnRegisterCategories(1 , const_cast<CATID*>(&(arrCatInfoReq[i]).catid))");
-    piCatRegister->Release();
     return hr;
 }

@@ -2,18 +2,17 @@
 
 #include "imageserver/server/registry_keys.h"
 #include "platform/com.h"
+#include "platform/task_mem_ptr.h"
 #include "support/cant.h"
 
 namespace {
 
 // The class identifier's registry form, or empty when it cannot be had (reported).
 std::string ClassString(REFCLSID clsid) {
-    char* wszCLSID = nullptr;
-    if (FAILED(CANT_HR(::StringFromCLSID(clsid, &wszCLSID))))
+    CTaskMemPtr<char> clsidText;
+    if (FAILED(CANT_HR_AS("::StringFromCLSID(clsid, &wszCLSID)", ::StringFromCLSID(clsid, clsidText.put()))))
         return std::string();
-    std::string text(wszCLSID);
-    CoTaskMemFree(wszCLSID);
-    return text;
+    return std::string(clsidText.get());
 }
 
 struct ITypeLib;

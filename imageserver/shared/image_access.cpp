@@ -2,11 +2,11 @@
 
 #include "imageserver/core/orv_object.h"
 
-HRESULT QueryValues(IImage* image, COrvRef<IImageValues>* values) {
+HRESULT QueryValues(IImage* image, CInterfacePtr<IImageValues>* values) {
     return image->QueryInterface(IID_IImageValues, values->out());
 }
 
-HRESULT SourceApartFromTarget(IImage* target, IImage*& src, COrvRef<IImage>* copy) {
+HRESULT SourceApartFromTarget(IImage* target, IImage*& src, CInterfacePtr<IImage>* copy) {
     if (src != target || src == nullptr || src->IsCreated() == 0)
         return S_OK;
     HRESULT hr = CreateScratchImage(copy);
@@ -18,12 +18,10 @@ HRESULT SourceApartFromTarget(IImage* target, IImage*& src, COrvRef<IImage>* cop
     return S_OK;
 }
 
-HRESULT CreateScratchImage(COrvRef<IImage>* image) {
-    IUnknown* object = nullptr;
-    HRESULT hr = COrvObject::CreateObject(nullptr, &object);
+HRESULT CreateScratchImage(CInterfacePtr<IImage>* image) {
+    CInterfacePtr<IUnknown> object;
+    const HRESULT hr = COrvObject::CreateObject(nullptr, object.put());
     if (FAILED(hr))
         return hr;
-    hr = object->QueryInterface(IID_IImage, image->out());
-    object->Release();
-    return hr;
+    return object->QueryInterface(IID_IImage, image->out());
 }

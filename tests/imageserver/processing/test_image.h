@@ -48,7 +48,7 @@ class TestImage {
     template <class I>
     I* As(const IID& iid) const;
 
-    COrvRef<IImage> m_image;
+    CInterfacePtr<IImage> m_image;
     mutable std::vector<IUnknown*> m_parts;  // one reference per interface asked for
     void ReleaseParts();
 
