@@ -1,5 +1,6 @@
 // The document's answers to its build's progress and completion, on the user-interface thread.
 #include "document/doc_resources.h"
+#include "document/production_problem.h"
 #include "document/tendril_doc.h"
 #include "framework/progress_display.h"
 #include "support/formatting.h"
@@ -37,6 +38,11 @@ void CTendrilDoc::OnBuildDone(std::int32_t result) {
     }
     if (result == 0)
         return;
+    // Alternatives that do not read fail at every number of steps: the message says why, once.
+    if (const std::string production = FindProductionProblem(*this); !production.empty()) {
+        ErrorBox((LoadStdString(IDS_TOO_COMPLEX) + "\n" + production).c_str());
+        return;
+    }
     ErrorBoxFromId(IDS_TOO_COMPLEX);
     // At 0 steps there is nothing simpler to try: the message is all.
     if (m_nSteps > 0) {

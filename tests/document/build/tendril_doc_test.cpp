@@ -56,6 +56,20 @@ TEST_F(DocTest, ExpansionOverTheLimitRetriesWithOneStepFewer) {
     EXPECT_EQ(frame.progress.phases.back(), "Ready");
 }
 
+// No number of steps mends a production whose alternatives do not read (a file that holds one).
+TEST_F(DocTest, AlternativesThatDoNotReadAreNamedOnceWithoutRetrying) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    FinishBuilds();
+    doc.m_strNewF = "F-F | 0:F";
+    doc.m_nSteps = 3;
+    doc.OnStartBuild();
+    FinishBuilds();
+    EXPECT_EQ(messages, std::vector<std::string>{"Too complex script!\nThe production of F (\"newf\"): "
+                                                 "alternative 2, character 7: the weight \"0\" is not more "
+                                                 "than 0."});
+    EXPECT_EQ(doc.m_nSteps, 3u);
+}
+
 TEST_F(DocTest, SceneBuildOfUnsavedDocumentFailsDownToZeroSteps) {
     ASSERT_TRUE(doc.OnNewDocument());
     FinishBuilds();
