@@ -157,7 +157,8 @@ std::vector<COLORREF> CColourCensus::Palette(std::size_t most) const {
     }
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [count, colour] : chosen) {
+    for (const auto& box : chosen) {
+        const COLORREF colour = box.second;  // a named copy: clang 14 lambdas take no structured binding
         if (std::none_of(palette.begin(), palette.end(), [&](COLORREF kept) { return Alike(kept, colour); }))
             palette.push_back(colour);
     }
