@@ -11,6 +11,6 @@ tests/tools/install_gltf_validator.sh
 scripts/check-format.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-# The two fuzz targets, built with clang in build-fuzz/, each run for 30 seconds on its seeds: a fuzz
+# The fuzz targets, built with clang in build-fuzz/, each run for 30 seconds on its seeds: a fuzz
 # build that no longer builds, or an input that crashes one, fails the run.
 scripts/fuzz.sh 30
