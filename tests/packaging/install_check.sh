@@ -27,6 +27,18 @@ for file in "${expected[@]}"; do
 done
 [ ! -e "$root/share/tendril/registry.reg.lock" ] || fail "the registry's lock file was installed"
 
+# The manual shows every example as the picture drawn when it was built, and everything it shows is
+# installed beside it.
+manual=$root/share/tendril/manual.html
+for example in "$root"/share/tendril/examples/*.tdl; do
+    name=$(basename "$example" .tdl)
+    grep -qF "<img src=\"gallery/$name.png\"" "$manual" || fail "the manual does not show $name"
+done
+for shown in $(grep -o '<img src="[^"]*"' "$manual" | sed 's/<img src="\(.*\)"/\1/'); do
+    [ -f "$root/share/tendril/$shown" ] || fail "the manual shows $shown, which is not installed"
+done
+grep -qF '<img src="gallery/dragon-curve-growth.gif"' "$manual" || fail "the manual shows no growth animation"
+
 # The registration names the server relative to itself: nothing of the stage or the build in it.
 registry=$(cat "$root/share/tendril/registry.reg")
 grep -qF "@=\"../../$libdir/liborvimage.so\"" <<<"$registry" || fail "registry does not name the server relatively: $registry"
