@@ -27,8 +27,7 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
 
     CInterfacePtr<IClassFactory> factory;
     HRESULT hr = getClassObject(clsid, IID_IClassFactory, factory.out());
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (!factory)
         return E_UNEXPECTED;
     hr = factory->CreateInstance(outer, iid, out);

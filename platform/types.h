@@ -66,6 +66,14 @@ constexpr bool FAILED(HRESULT hr) {
     return hr < 0;
 }
 
+// Returns result from the calling function when it is a failure: RETURN_IF_FAILED(hr);
+#define RETURN_IF_FAILED(result)                           \
+    do {                                                   \
+        const HRESULT return_if_failed_result_ = (result); \
+        if (FAILED(return_if_failed_result_))              \
+            return return_if_failed_result_;               \
+    } while (false)
+
 // Colours are 0x00BBGGRR: red in the lowest byte.
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
     return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);

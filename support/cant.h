@@ -1,8 +1,7 @@
 // The "Can't" convention: a failed call is reported with one trace record naming the call exactly
 // as written ("Can't imgSrc->GetSize(&sizeSrc) !"), and its result goes back to the caller unchanged.
 //
-//   HRESULT hr = CANT_HR(imgSrc->GetSize(&sizeSrc));
-//   if (FAILED(hr)) return hr;
+//   RETURN_IF_FAILED(CANT_HR(imgSrc->GetSize(&sizeSrc)));
 //
 //   if (!CANT_BOOL(store.WriteInt(szTemplEntry, strs.GetCount()))) return false;
 #pragma once

@@ -152,16 +152,14 @@ HRESULT CImageColorsPart::GetHistogram(UINT* r, UINT* g, UINT* b) {
 HRESULT CImageColorsPart::Equalize() {
     Histograms h;
     const HRESULT hr = GetHistogram(h.r, h.g, h.b);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return ApplyChannels(orv::EqualizeTable(h.r), orv::EqualizeTable(h.g), orv::EqualizeTable(h.b));
 }
 
 HRESULT CImageColorsPart::AutoLevels() {
     Histograms h;
     const HRESULT hr = GetHistogram(h.r, h.g, h.b);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return ApplyChannels(orv::AutoLevelsTable(h.r), orv::AutoLevelsTable(h.g), orv::AutoLevelsTable(h.b));
 }
 

@@ -31,18 +31,15 @@ HRESULT CImageColorsPart::SetPalette(UINT count, const COLORREF* entries) {
     const int width = state.Width(), height = state.Height();
     CInterfacePtr<IImage> remapped;
     HRESULT hr = CreateScratchImage(&remapped);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     hr = remapped->Create(state.Depth(), SIZE{width, height}, static_cast<WORD>(count), entries);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     std::unique_ptr<CImagePalette> palette = CImagePalette::FromColors(entries, count);
     if (!palette || !palette->BuildLookup())
         return E_OUTOFMEMORY;
     CInterfacePtr<IImageValues> target;
     hr = QueryValues(remapped.get(), &target);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     try {
         CColourLines lines(Dib().Image(), Dib().Values(), width);
         std::vector<int> indices(static_cast<std::size_t>(width));
@@ -57,8 +54,7 @@ HRESULT CImageColorsPart::SetPalette(UINT count, const COLORREF* entries) {
     }
     PIMGINFO packed = nullptr;
     hr = remapped->DetachDib(&packed);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return Dib().Image()->AttachDib(packed);
 }
 
@@ -127,8 +123,7 @@ HRESULT FirstDifferingLine(int lines, int length, bool byRows, bool fromEnd, Dif
         for (int k = 0; k < length; ++k) {
             bool result = false;
             const HRESULT hr = byRows ? differs(k, line, &result) : differs(line, k, &result);
-            if (FAILED(hr))
-                return hr;
+            RETURN_IF_FAILED(hr);
             if (result) {
                 *found = line;
                 return S_OK;
@@ -156,8 +151,7 @@ HRESULT CImageColorsPart::GetBoundsColor(RECT* rect, COLORREF clrBack) {
             value = static_cast<int>(state.Palette()->NearestIndex(clrBack));
         } else {
             const HRESULT hr = Dib().Values()->ValueOnColor(&value, clrBack);
-            if (FAILED(hr))
-                return hr;
+            RETURN_IF_FAILED(hr);
         }
         return GetBoundsValue(rect, value);
     }
@@ -176,20 +170,16 @@ HRESULT CImageColorsPart::GetBoundsColor(RECT* rect, COLORREF clrBack) {
     RECT found{width, height, 0, 0};
     int line = 0;
     HRESULT hr = FirstDifferingLine(height, width, true, false, differsFirst, &line);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     found.top = line;
     hr = FirstDifferingLine(height, width, true, true, differs, &line);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     found.bottom = line < 0 ? 0 : line + 1;
     hr = FirstDifferingLine(width, height, false, false, differs, &line);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     found.left = line;
     hr = FirstDifferingLine(width, height, false, true, differs, &line);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     found.right = line < 0 ? 0 : line + 1;
     *rect = found;
     return S_OK;

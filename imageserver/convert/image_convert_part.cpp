@@ -48,15 +48,13 @@ HRESULT CImageConvertPart::ConvertDepth(IImage* DibSource, int clrdepthTgt, int 
                                         UINT cPaletteEntries, const COLORREF* arrPaletteEntries) {
     CInterfacePtr<IImage> copy;
     const HRESULT copied = SourceApartFromTarget(Dib().Image(), DibSource, &copy);
-    if (FAILED(copied))
-        return copied;
+    RETURN_IF_FAILED(copied);
     Dib().Image()->Destroy();
     if (!HoldsImage(DibSource))
         return IMG_E_NOIMAGE;
     int clrdepth = 0;
     HRESULT hr = CANT_HR(DibSource->GetDepthColor(&clrdepth));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (clrdepth == clrdepthTgt) {
         hr = Dib().Image()->CopyFrom(DibSource);
     } else if (clrdepth < clrdepthTgt || clrdepthTgt == 24) {  // a deeper target, or 24 bits from 32
@@ -78,18 +76,15 @@ HRESULT CImageConvertPart::CreateFromSource(IImage* src, int clrdepth, bool with
                                             const SSourceCalls& calls, SIZE* size,
                                             CInterfacePtr<IImageValues>* values) {
     HRESULT hr = CANT_HR_AS(calls.getSize, src->GetSize(size));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     WORD cPE = 0;
     CTaskMemPtr<COLORREF> arrPE;
     if (withPalette) {
         hr = CANT_HR_AS(calls.getPalette, src->GetPalette(&cPE, arrPE.put()));
-        if (FAILED(hr))
-            return hr;
+        RETURN_IF_FAILED(hr);
     }
     hr = CANT_HR_AS(calls.create, Create(clrdepth, *size, cPE, arrPE.get()));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return QueryValues(src, values);
 }
 
@@ -100,8 +95,7 @@ HRESULT CImageConvertPart::Raise(IImage* DibSource, int clrdepth) {
                                         {"DibSource->GetSize(&size)", "DibSource->GetPalette(&cPE, &arrPE)",
                                          "Create(clrdepth, size, cPE, arrPE)"},
                                         &size, &src);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return CConvertRows{Dib(), DibSource, src.get(), size}.Nearest();
 }
 
@@ -109,20 +103,17 @@ HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int palette
                                  UINT cPaletteEntries, const COLORREF* arrPaletteEntries) {
     SIZE size{};
     HRESULT hr = CANT_HR(DibSource->GetSize(&size));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     CInterfacePtr<IImageValues> src;
     hr = QueryValues(DibSource, &src);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     std::vector<COLORREF> palette;
     if (IsPaletteDepth(clrdepthTgt) && (paletteMode == kPaletteStandard || paletteMode == kPaletteComputed)) {
         if (paletteMode == kPaletteStandard) {
             palette = orv::StandardPalette(clrdepthTgt);
         } else {
             hr = ComputedPalette(DibSource, src.get(), size, clrdepthTgt, &palette);
-            if (FAILED(hr))
-                return hr;
+            RETURN_IF_FAILED(hr);
         }
         cPaletteEntries = static_cast<UINT>(palette.size());
         arrPaletteEntries = palette.data();
@@ -130,8 +121,7 @@ HRESULT CImageConvertPart::Lower(IImage* DibSource, int clrdepthTgt, int palette
     if (cPaletteEntries > 0 && arrPaletteEntries == nullptr)
         return E_INVALIDARG;  // entries counted but not given
     hr = CANT_HR(Create(clrdepthTgt, size, cPaletteEntries, arrPaletteEntries));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     switch (ditherMode) {
         case 0:
             return CConvertRows{Dib(), DibSource, src.get(), size}.Nearest();
@@ -150,8 +140,7 @@ HRESULT CImageConvertPart::CreateColorMask(IImage* src, COLORREF clr, RECT* boun
     // A mask of this object itself would be made over the pixels it is read from: read a copy.
     CInterfacePtr<IImage> copy;
     const HRESULT hr = SourceApartFromTarget(Dib().Image(), src, &copy);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return MaskOf(src, clr, bounds);
 }
 
@@ -166,8 +155,7 @@ HRESULT CImageConvertPart::MaskOf(IImage* pImage, COLORREF clr, RECT* bounds) {
                          {"pImage->GetSize(&size)", "pImage->GetPalette(&nEntriesPalette, &arrPalette)",
                           "Create(clrdepthBW, size, nEntriesPalette, arrPalette)"},
                          &size, &values);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     CLookupScope lookup(Dib().State());
     // The smallest rectangle holding every pixel of the colour; empty (all 0) when there is none.
     RECT found{size.cx, size.cy, 0, 0};

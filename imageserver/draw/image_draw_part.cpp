@@ -30,8 +30,7 @@ HRESULT CImageDrawPart::Fill(COLORREF clr) {
     int value = 0;
     // Drawing traces nothing: the failed conversion (an empty image) goes back to the caller alone.
     const HRESULT hr = Dib().Values()->ValueOnColor(&value, clr);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return Dib().Draw()->FillValue(value);
 }
 

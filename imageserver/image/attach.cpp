@@ -8,19 +8,16 @@ HRESULT CImagePart::Attach(PIMGINFO info, BYTE* bits) {
         return E_INVALIDARG;
     DibHeaderKind kind;
     HRESULT hr = CheckHeaderKind(info, &kind);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (kind == DibHeaderKind::Core)
         return E_NOTIMPL;
     const BITMAPINFOHEADER& h = info->bmiHeader;
     if (h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4)
         return E_NOTIMPL;
     hr = CheckInfoHeader(h);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     hr = CheckBlockFits(h, DibBlockBytes(info), bits == nullptr);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (bits != nullptr && DibRowsBytes(h) > DibBlockBytes(bits))
         return E_INVALIDARG;
 

@@ -8,8 +8,7 @@ HRESULT CImagePart::AttachDib(PIMGINFO packed) {
         return E_INVALIDARG;
     DibHeaderKind kind;
     HRESULT hr = CheckHeaderKind(packed, &kind);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
 
     BITMAPINFO* adopted = packed;
     if (kind == DibHeaderKind::Core) {
@@ -22,8 +21,7 @@ HRESULT CImagePart::AttachDib(PIMGINFO packed) {
         else if (SUCCEEDED(hr))
             hr = CheckBlockFits(h, DibBlockBytes(packed), true);
     }
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (adopted != packed)
         DibFree(packed);
 

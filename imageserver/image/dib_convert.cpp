@@ -18,8 +18,7 @@ HRESULT ConvertCoreDib(const void* block, BITMAPINFO** converted) {
     h.biPlanes = core.bcPlanes;
     h.biBitCount = core.bcBitCount;
     HRESULT hr = CheckInfoHeader(h);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
 
     const std::uint64_t entries = DibTableEntries(h);
     const std::uint64_t rowsBytes = DibRowsBytes(h);
@@ -48,8 +47,7 @@ HRESULT ConvertRleDib(const BITMAPINFO* block, BITMAPINFO** converted) {
     const BITMAPINFOHEADER& h = block->bmiHeader;
     const std::uint64_t blockBytes = DibBlockBytes(block);
     const HRESULT fits = CheckBlockFits(h, blockBytes, false);
-    if (FAILED(fits))
-        return fits;
+    RETURN_IF_FAILED(fits);
     const std::uint64_t headBytes = sizeof(BITMAPINFOHEADER) + DibTableBytes(h);
     const std::uint64_t available = blockBytes - headBytes;
     const std::uint64_t streamBytes =

@@ -13,8 +13,7 @@ HRESULT CImagePart::IsCompatible(IImage* src) {
 
     int clrdepth = 0;
     HRESULT hr = CANT_HR(imgSrc->GetDepthColor(&clrdepth));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (clrdepth != state.Depth())
         return S_FALSE;
     if (!state.IsPaletteDepth())
@@ -23,8 +22,7 @@ HRESULT CImagePart::IsCompatible(IImage* src) {
     WORD c = 0;
     CTaskMemPtr<COLORREF> arr;
     hr = CANT_HR_AS("imgSrc->GetPalette(&c, &arr)", imgSrc->GetPalette(&c, arr.put()));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     const auto other = CImagePalette::FromColors(arr.get(), c);
     const CImagePalette* own = state.Palette();
     if (own == nullptr || other == nullptr)

@@ -20,15 +20,13 @@ HRESULT CImageMaskPart::CopyContents(IImage* pImgSrc) {
         return E_INVALIDARG;
     SIZE sizeImage{};
     HRESULT hr = CANT_HR(pImgSrc->GetSize(&sizeImage));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     const CDibState& state = Dib().State();
     if (!state.IsEmpty() && state.Width() == sizeImage.cx && state.Height() == sizeImage.cy &&
         Dib().Image()->IsCompatible(pImgSrc) == S_OK) {
         BYTE* bitsSrc = nullptr;
         hr = CANT_HR(pImgSrc->GetBits(&bitsSrc));
-        if (FAILED(hr))
-            return hr;
+        RETURN_IF_FAILED(hr);
         // The same depth and size give the same stride; the source may be this image itself.
         std::memmove(state.Rows(), bitsSrc, static_cast<std::size_t>(state.Stride()) * state.Height());
         return S_OK;
@@ -59,13 +57,11 @@ HRESULT CImageMaskPart::PasteMasked(int x, int y, IImage* src, IImage* mask) {
         return E_INVALIDARG;
     SIZE sizeSrc{};
     HRESULT hr = src->GetSize(&sizeSrc);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     CInterfacePtr<IImage> resized;
     IImage* sized = nullptr;
     hr = MaskAtSourceSize(mask, sizeSrc, &resized, &sized);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return PasteOnto(Dib(), PasteRequest{PasteRule::Masked, x, y, src, sized});
 }
 
@@ -85,17 +81,14 @@ HRESULT CImageMaskPart::Blend(PasteRequest request) {
         return IMG_E_PARAM;
     SIZE sizeSrc{}, sizeMask{};
     HRESULT hr = CANT_HR(imgSrc->GetSize(&sizeSrc));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (!masked)
         return PasteOnto(Dib(), request);
     hr = CANT_HR(imgMask->GetSize(&sizeMask));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     CInterfacePtr<IImage> resized;
     hr = MaskAtSourceSize(imgMask, sizeSrc, &resized, &request.mask);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return PasteOnto(Dib(), request);
 }
 
@@ -116,8 +109,7 @@ HRESULT CImageMaskPart::Tile(int x, int y, IImage* imgSrc) {
         return E_INVALIDARG;
     SIZE sizeSrc{};
     HRESULT hr = CANT_HR(imgSrc->GetSize(&sizeSrc));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     const CDibState& state = Dib().State();
     if (state.IsEmpty())
         return IMG_E_EMPTY;
@@ -127,8 +119,7 @@ HRESULT CImageMaskPart::Tile(int x, int y, IImage* imgSrc) {
     for (int i = 0; i < grid.columns; ++i) {
         for (int j = 0; j < grid.rows; ++j) {
             hr = Paste(grid.x0 + i * sizeSrc.cx, grid.y0 + j * sizeSrc.cy, imgSrc);
-            if (FAILED(hr))
-                return hr;
+            RETURN_IF_FAILED(hr);
         }
     }
     return S_OK;

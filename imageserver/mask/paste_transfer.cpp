@@ -122,8 +122,7 @@ void MoveColours(COrvObject& target, const PasteRequest& r, const orv::PasteArea
 HRESULT Transfer(COrvObject& target, const PasteRequest& r, IImage* src, IImage* mask) {
     SIZE sizeSrc{};
     HRESULT hr = src->GetSize(&sizeSrc);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     const CDibState& state = target.State();
     orv::PasteArea area{};
     if (!orv::ClipPaste(r.x, r.y, sizeSrc.cx, sizeSrc.cy, state.Width(), state.Height(), &area))
@@ -132,18 +131,15 @@ HRESULT Transfer(COrvObject& target, const PasteRequest& r, IImage* src, IImage*
     const bool byValue = !UsesColoursOnly(r.rule) && target.Image()->IsCompatible(src) == S_OK;
     CInterfacePtr<IImageValues> srcValues, maskValues;
     hr = QueryValues(src, &srcValues);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (mask != nullptr) {
         hr = QueryValues(mask, &maskValues);
-        if (FAILED(hr))
-            return hr;
+        RETURN_IF_FAILED(hr);
     }
     int keyValue = 0;
     if (r.rule == PasteRule::Transparent && byValue) {
         hr = srcValues->ValueOnColor(&keyValue, r.key);
-        if (FAILED(hr))
-            return hr;
+        RETURN_IF_FAILED(hr);
     }
 
     try {
@@ -169,32 +165,27 @@ HRESULT PasteOnto(COrvObject& target, const PasteRequest& request) {
     HRESULT hr = SourceApartFromTarget(target.Image(), src, &srcCopy);
     if (SUCCEEDED(hr))
         hr = SourceApartFromTarget(target.Image(), mask, &maskCopy);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return Transfer(target, request, src, mask);
 }
 
 HRESULT MaskAtSourceSize(IImage* imgMask, SIZE sizeSrc, CInterfacePtr<IImage>* scratch, IImage** sized) {
     SIZE sizeMask{};
     HRESULT hr = imgMask->GetSize(&sizeMask);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (sizeMask == sizeSrc) {
         *sized = imgMask;
         return S_OK;
     }
     hr = CreateScratchImage(scratch);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     CInterfacePtr<IImageScale> scale;
     hr = (*scratch)->QueryInterface(IID_IImageScale, scale.out());
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     CMaskDeform deform{scale.get()};
     CMaskDeform* pImageDeform = &deform;
     hr = CANT_HR(pImageDeform->CreateResized(imgMask, sizeSrc));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     *sized = scratch->get();
     return S_OK;
 }

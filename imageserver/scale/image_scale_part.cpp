@@ -30,15 +30,13 @@ HRESULT CImageScalePart::RotateCounterClockwise(IImage* src) {
 HRESULT CImageScalePart::Rotate(IImage* DibSrc, bool clockwise) {
     CScaleSource facts;
     HRESULT hr = facts.Read(Dib().Image(), DibSrc);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     const int clrtype = facts.clrtype;
     const WORD cPE = facts.cPE;
     const COLORREF* arrPE = facts.arrPE.get();
     const SIZE size{facts.sizeSrc.cy, facts.sizeSrc.cx};
     hr = CANT_HR(Create(clrtype, size, cPE, arrPE));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     const COrvObject* srcDib = COrvObject::FromImage(DibSrc);
     if (srcDib != nullptr && CanRotateStoredPixels(srcDib->State(), Dib().State())) {
         RotateStoredPixels(srcDib->State(), Dib().State(), clockwise);
@@ -84,8 +82,7 @@ HRESULT CImageScalePart::CreateResized(IImage* src, int cx, int cy) {
 HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
     CScaleSource facts;
     HRESULT hr = facts.Read(Dib().Image(), DibSrc);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     // The mappings divide by the result size (less one) and sample the source: neither may be empty.
     const SIZE sizeSrc = facts.sizeSrc;
     if (cx <= 0 || cy <= 0 || sizeSrc.cx <= 0 || sizeSrc.cy <= 0)
@@ -95,12 +92,10 @@ HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
     const COLORREF* arrPE = facts.arrPE.get();
     const SIZE sizeTgt{cx, cy};
     hr = CANT_HR(Create(clrtype, sizeTgt, cPE, arrPE));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     CInterfacePtr<IImageValues> src;
     hr = QueryValues(DibSrc, &src);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     IImageValues* own = Dib().Values();
     try {
         CColourLines in(DibSrc, src.get(), sizeSrc.cx), out(Dib().Image(), own, cx);
@@ -144,8 +139,7 @@ HRESULT CImageScalePart::Resize(IImage* DibSrc, int cx, int cy, bool smooth) {
 HRESULT CImageScalePart::AddBorder(IImage* DibSrc, COLORREF clr, int left, int top, int right, int bottom) {
     CScaleSource facts;
     HRESULT hr = facts.Read(Dib().Image(), DibSrc);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     // Negative widths would place the source outside its own lines.
     if (left < 0 || top < 0 || right < 0 || bottom < 0)
         return E_INVALIDARG;
@@ -156,8 +150,7 @@ HRESULT CImageScalePart::AddBorder(IImage* DibSrc, COLORREF clr, int left, int t
     const SIZE size = CSize(static_cast<long long>(sizeSrc.cx) + left + right,
                             static_cast<long long>(sizeSrc.cy) + top + bottom);
     hr = CANT_HR_AS("Create( clrtype, size, cPE, arrPE)", Create(clrtype, size, cPE, arrPE));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     CInterfacePtr<IImageValues> src;
     hr = QueryValues(DibSrc, &src);
     IImageValues* own = Dib().Values();
@@ -193,13 +186,11 @@ HRESULT CImageScalePart::Crop(IImage* Image, RECT rect) {
         return E_INVALIDARG;
     CInterfacePtr<IImage> copy;
     HRESULT hr = SourceApartFromTarget(Dib().Image(), Image, &copy);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     Dib().Image()->Destroy();
     SIZE size{};
     hr = CANT_HR(Image->GetSize(&size));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     WORD cPE = 0;
     CTaskMemPtr<COLORREF> arrPE;
     int clrtype = 0;
@@ -208,8 +199,7 @@ HRESULT CImageScalePart::Crop(IImage* Image, RECT rect) {
     const SIZE sizeCrop =
         CSize(static_cast<long long>(rect.right) - rect.left, static_cast<long long>(rect.bottom) - rect.top);
     hr = Create(clrtype, sizeCrop, cPE, arrPE.get());
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     // Parts of the rectangle outside the source get value 0 rather than whatever memory held.
     const CDibState& state = Dib().State();
     std::memset(state.Rows(), 0, static_cast<std::size_t>(state.Stride()) * state.Height());

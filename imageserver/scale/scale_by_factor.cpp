@@ -45,8 +45,7 @@ void MoveBytes(const BITMAPINFOHEADER& header, const BYTE* bitsSrc, const CDibSt
 HRESULT CImageScalePart::Scale(IImage* DibSrc, int nScaleArg, bool enlarge, bool bytes) {
     CScaleSource facts;
     HRESULT hr = facts.Read(Dib().Image(), DibSrc);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (nScaleArg <= 0)
         return E_INVALIDARG;
     const long long nScale = nScaleArg;  // products in 64 bits: a size that does not fit is refused
@@ -60,8 +59,7 @@ HRESULT CImageScalePart::Scale(IImage* DibSrc, int nScaleArg, bool enlarge, bool
         hr = CANT_HR(DibSrc->GetInfo((PIMGINFO*)&pBmi));
         if (SUCCEEDED(hr))
             hr = CANT_HR(DibSrc->GetBits(&bitsSrc));
-        if (FAILED(hr))
-            return hr;
+        RETURN_IF_FAILED(hr);
     }
     if (!enlarge && (sizeSrc.cx / nScale == 0 || sizeSrc.cy / nScale == 0))
         return E_INVALIDARG;
@@ -74,16 +72,14 @@ HRESULT CImageScalePart::Scale(IImage* DibSrc, int nScaleArg, bool enlarge, bool
     else
         hr = CANT_HR_AS("Create( clrtype, CSize( sizeSrc.cx / nScale, sizeSrc.cy / nScale ), cPE, arrPE)",
                         Create(clrtype, CSize(sizeSrc.cx / nScale, sizeSrc.cy / nScale), cPE, arrPE));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (bytes) {
         MoveBytes(*pBmi, bitsSrc, Dib().State(), nScale, enlarge);
         return S_OK;
     }
     CInterfacePtr<IImageValues> src;
     hr = QueryValues(DibSrc, &src);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     IImageValues* own = Dib().Values();
     const int s = nScaleArg;
     try {

@@ -6,17 +6,14 @@
 
 HRESULT CScaleSource::Read(IImage* target, IImage*& DibSrc) {
     const HRESULT copied = SourceApartFromTarget(target, DibSrc, &m_copy);
-    if (FAILED(copied))
-        return copied;
+    RETURN_IF_FAILED(copied);
     target->Destroy();
     if (!HoldsImage(DibSrc))
         return IMG_E_NOIMAGE;
     HRESULT hr = CANT_HR(DibSrc->GetDepthColor(&clrtype));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     hr = CANT_HR_AS("DibSrc->GetPalette(&cPE, &arrPE)", DibSrc->GetPalette(&cPE, arrPE.put()));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return CANT_HR(DibSrc->GetSize(&sizeSrc));
 }
 

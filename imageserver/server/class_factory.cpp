@@ -40,8 +40,7 @@ HRESULT COrvClassFactory::CreateInstance(IUnknown* outer, REFIID riid, void** pp
         return CLASS_E_NOAGGREGATION;
     CInterfacePtr<IUnknown> object;
     const HRESULT created = m_entry.creator(outer, object.put());
-    if (FAILED(created))
-        return created;
+    RETURN_IF_FAILED(created);
     // The object's initialisation hook has nothing to do for this class and always succeeds.
     return object->QueryInterface(riid, ppv);
 }

@@ -14,8 +14,7 @@ HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv) {
     if (entry == nullptr)
         return CLASS_E_CLASSNOTAVAILABLE;
     const HRESULT started = OrvImageApp().StartupResult();
-    if (FAILED(started))
-        return started;
+    RETURN_IF_FAILED(started);
     COrvClassFactory* factory = COrvClassFactory::Make(*entry);
     if (factory == nullptr)
         return E_OUTOFMEMORY;

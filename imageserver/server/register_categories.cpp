@@ -75,8 +75,7 @@ HRESULT RegisterCatImpl(REFCLSID clsid, UINT countCategoryImpl, const CATEGORYIN
         "CLSCTX_INPROC_HANDLER| CLSCTX_LOCAL_SERVER| CLSCTX_REMOTE_SERVER), IID_ICatRegister, "
         "(void**)&piCatRegister)",
         &piCatRegister);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     hr = RegisterList(piCatRegister, clsid, countCategoryImpl, arrcatidImpl,
                       &ICatRegister::RegisterClassImplCategories,
                       "piCatRegister->RegisterCategories(1, _arrCatInfoImpl+i)",
@@ -97,8 +96,7 @@ HRESULT UnregisterCatImpl(REFCLSID clsid, UINT countCategoryImpl, const CATEGORY
         "CLSCTX_INPROC_HANDLER| CLSCTX_LOCAL_SERVER| CLSCTX_REMOTE_SERVER), IID_ICatRegister, "
         "(void**)&piCatRegister)",
         &piCatRegister);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     hr = UnregisterList(
         piCatRegister, clsid, countCategoryImpl, arrCatInfoImpl, &ICatRegister::UnRegisterClassImplCategories,
         "piCatRegister->UnRegisterClassImplCategories(clsid, 1 , "

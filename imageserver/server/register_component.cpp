@@ -35,8 +35,7 @@ HRESULT RegisterComponent(const char* szModule, const char* serverKind, REFCLSID
         const std::string pathModule(szModule);
         ITypeLib* pITypeLib = nullptr;
         const HRESULT hr = CANT_HR(::LoadTypeLib(pathModule.c_str(), &pITypeLib));
-        if (FAILED(hr))
-            return hr;
+        RETURN_IF_FAILED(hr);
         strLibid = GuidToString(*pLibid);
     }
     const std::string clsidKey = std::string("CLSID\\") + strClsid;

@@ -26,8 +26,7 @@ HRESULT COrvImageApp::RegisterEntry(const COrvClassEntry& entry) {
         "strProgID )",
         ::RegisterComponent(szModule, RegValueName(), clsid, pLibid, strFriendlyName, strVerIndProgID,
                             strProgID));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
 
     const UINT countCategoryImpl = entry.countCategoryImpl;
     const UINT countCategoryReq = entry.countCategoryReq;
@@ -58,8 +57,7 @@ HRESULT COrvImageApp::UnregisterEntry(const COrvClassEntry& entry) {
 HRESULT COrvImageApp::RegisterAll() {
     for (int i = 0; i < OrvClassCount(); ++i) {
         const HRESULT hr = RegisterEntry(OrvClassTable()[i]);
-        if (FAILED(hr))
-            return hr;
+        RETURN_IF_FAILED(hr);
     }
     return S_OK;
 }

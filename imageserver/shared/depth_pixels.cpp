@@ -9,12 +9,10 @@ HRESULT GetColorThroughValue(IImageValues& values, const CDibState& state, COLOR
         return IMG_E_EMPTY;
     int val = 0;
     HRESULT hr = CANT_HR_AS("GetValue(&val, x, y)", values.GetValue(&val, x, y));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     COLORREF colour = 0;
     hr = CANT_HR_AS("ColorOnValue(&clr, val)", values.ColorOnValue(&colour, val));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     *clr = colour;
     return S_OK;
 }

@@ -12,8 +12,7 @@ HRESULT SourceApartFromTarget(IImage* target, IImage*& src, CInterfacePtr<IImage
     HRESULT hr = CreateScratchImage(copy);
     if (SUCCEEDED(hr))
         hr = (*copy)->CopyFrom(src);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     src = copy->get();
     return S_OK;
 }
@@ -21,7 +20,6 @@ HRESULT SourceApartFromTarget(IImage* target, IImage*& src, CInterfacePtr<IImage
 HRESULT CreateScratchImage(CInterfacePtr<IImage>* image) {
     CInterfacePtr<IUnknown> object;
     const HRESULT hr = COrvObject::CreateObject(nullptr, object.put());
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     return object->QueryInterface(IID_IImage, image->out());
 }

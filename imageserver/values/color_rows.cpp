@@ -15,8 +15,7 @@ HRESULT CImageValuesPart::GetColor(COLORREF* pClr, int x, int y) {
 HRESULT CImageValuesPart::ColourRowValues(int y, const COLORREF* clrs, int xStart, int xEnd,
                                           std::unique_ptr<int[]>* values) {
     const HRESULT hr = CheckRowSpan(y, xStart, xEnd, clrs);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     if (xStart == xEnd)
         return S_FALSE;
     values->reset(new (std::nothrow) int[static_cast<std::size_t>(xEnd - xStart)]);

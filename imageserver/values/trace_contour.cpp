@@ -55,8 +55,7 @@ HRESULT CImageValuesPart::TraceContour(COLORREF clr, int* count, POINT** points)
 
     int target = 0;
     HRESULT hr = ValueOnColor(&target, clr);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
 
     const int width = state.Width(), height = state.Height();
     if (width == 0 || height == 0)

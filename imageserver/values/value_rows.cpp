@@ -20,8 +20,7 @@ HRESULT CImageValuesPart::CheckWholeLine(const int* values) const {
 
 HRESULT CImageValuesPart::GetValueRow(int y, int* values, int xStart, int xEnd) {
     const HRESULT hr = CheckRowSpan(y, xStart, xEnd, values);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     const CDibState& state = Dib().State();
     const BYTE* row = state.Line(y);
     const int bitCount = state.BitCount();
@@ -46,8 +45,7 @@ HRESULT CImageValuesPart::GetValue(int* pValue, int x, int y) {
     }
     int value = 0;
     const HRESULT hr = CANT_HR_AS("GetValueRow( y, &value, x, x + 1)", GetValueRow(y, &value, x, x + 1));
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     *pValue = value;
     return S_OK;
 }
@@ -72,8 +70,7 @@ HRESULT CImageValuesPart::GetValueColumnAll(int x, int* values) {
 
 HRESULT CImageValuesPart::SetValueRow(int y, const int* values, int xStart, int xEnd) {
     const HRESULT hr = CheckRowSpan(y, xStart, xEnd, values);
-    if (FAILED(hr))
-        return hr;
+    RETURN_IF_FAILED(hr);
     const CDibState& state = Dib().State();
     StoreValueRun(state.Line(y), state.BitCount(), xStart, values, xEnd - xStart);
     return S_OK;
