@@ -7,12 +7,12 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 #include "tests/common/test_env.h"
 #include "tests/document/image_server.h"
 #include "tests/document/render/png_pixels.h"
 #include "tests/tools/run_process.h"
+#include "tests/tools/thumbnailer_entry.h"
 
 namespace {
 
@@ -62,10 +62,6 @@ TEST_F(Gallery, EveryDocumentRenders) {
 // The thumbnailer entry's own command, as a file manager runs it: every document gets a thumbnail
 // fitted into the size asked for, 3-D ones too, and nothing is written beside the document.
 TEST_F(Gallery, EveryDocumentGetsAThumbnail) {
-    const std::string entry = testenv::ReadFile(TENDRIL_THUMBNAILER_ENTRY);
-    const std::size_t exec = entry.find("\nExec=");
-    ASSERT_NE(exec, std::string::npos);
-    std::istringstream words(entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6));
     const std::string folder = testenv::MakeTempDir("thumbnails");
     int scenes = 0;
     for (const std::string& original : GalleryDocuments()) {
@@ -75,16 +71,9 @@ TEST_F(Gallery, EveryDocumentGetsAThumbnail) {
         ASSERT_TRUE(std::filesystem::create_directory(beside));
         const std::string document = beside + "/" + name + ".tdl", thumbnail = folder + "/" + name + ".png";
         ASSERT_TRUE(testenv::WriteFile(document, testenv::ReadFile(original)));
-        std::vector<std::string> command;
-        words.clear();
-        words.seekg(0);
-        for (std::string word; words >> word;)
-            command.push_back(word == "%s"   ? "128"
-                              : word == "%i" ? document
-                              : word == "%o" ? thumbnail
-                                             : word);
+        const std::vector<std::string> command =
+            ThumbnailerCommand(TENDRIL_THUMBNAILER_ENTRY, TENDRIL_RENDER_PATH, "128", document, thumbnail);
         ASSERT_FALSE(command.empty());
-        command[0] = TENDRIL_RENDER_PATH;
         const ProcessResult run = RunProcess(command);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         const Pixels pixels = DecodePng(testenv::ReadFile(thumbnail));

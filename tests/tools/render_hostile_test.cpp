@@ -1,5 +1,6 @@
 // tendril-render where the files around it are hostile or careless: links planted by another user in a
 // shared folder, names at the file system's length limit, outputs that cannot be written.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "tests/common/test_env.h"
 #include "tests/tools/render_tool_fixture.h"
 #include "tests/tools/run_process.h"
+#include "tests/tools/thumbnailer_entry.h"
 
 namespace {
 
@@ -153,6 +155,31 @@ TEST_F(RenderHostile, ABuildPastTheTimeLimitStopsAndWritesNothing) {
     const ProcessResult quick = Render({"--time-limit", "60", "--new", folder + "/quick.png"});
     EXPECT_EQ(quick.exitCode, 0) << quick.err;
     EXPECT_TRUE(std::filesystem::exists(folder + "/quick.png"));
+}
+
+// The thumbnailer entry's command, as a file manager runs it unattended, on every hostile document:
+// each run ends by itself (within the entry's time limit of 5 seconds; killed past 10, as a hang)
+// and within 100 MB, with a thumbnail or, for a build that fails or runs out of time, an empty file.
+TEST_F(RenderHostile, TheThumbnailerEndsOnEveryHostileDocumentWithinItsBounds) {
+    int documents = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TENDRIL_HOSTILE_DOCUMENTS)) {
+        const std::string document = entry.path().string();
+        SCOPED_TRACE(document);
+        const std::string thumbnail = folder + "/" + entry.path().stem().string() + ".png";
+        ASSERT_TRUE(testenv::WriteFile(thumbnail, ""));  // the file manager makes it
+        const ProcessResult run = RunProcess(
+            ThumbnailerCommand(TENDRIL_THUMBNAILER_ENTRY, TENDRIL_RENDER_PATH, "256", document, thumbnail),
+            {}, 10);
+        ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode << " " << run.err;
+        const std::string picture = testenv::ReadFile(thumbnail);
+        EXPECT_EQ(picture.rfind("\x89PNG", 0) == 0, run.exitCode == 0) << run.err;
+        EXPECT_EQ(picture.empty(), run.exitCode == 1);
+        ++documents;
+    }
+    EXPECT_GE(documents, 10);
+    rusage children{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_LE(children.ru_maxrss, 100 * 1024);  // kilobytes, of the largest child
 }
 
 }  // namespace
