@@ -145,7 +145,10 @@ TEST_F(RenderHostile, ABuildPastTheTimeLimitStopsAndWritesNothing) {
                  "Image Width=3000\nImage Height=3000\nLine Width=1500\nAntialiasing=1\n");
     // Vectors cost no pixels: the lines of their build alone take more than a millisecond.
     const std::pair<std::string, std::string> cases[] = {{folder + "/slow.png", "0.2"},
-                                                         {folder + "/slow.svg", "0.001"}};
+                                                         {folder + "/slow.svg", "0.001"},
+                                                         {folder + "/slow.pdf", "0.001"},
+                                                         {folder + "/slow.gif", "0.2"},
+                                                         {folder + "/slow.webp", "0.2"}};
     for (const auto& [output, limit] : cases) {
         const ProcessResult run = Render({"--time-limit", limit, slow, output});
         EXPECT_EQ(run.exitCode, 1) << output;
