@@ -6,7 +6,6 @@
 #include "imageserver/server/orv_dib.h"
 #include "platform/com.h"
 #include "platform/interface_ptr.h"
-#include "platform/task_mem_ptr.h"
 
 namespace {
 

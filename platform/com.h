@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "platform/unique_handle.h"
 #include "platform/unknown.h"
 
 inline constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
@@ -31,3 +32,7 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
 // Task allocator: the process's malloc and free, so a block may cross module boundaries.
 void* CoTaskMemAlloc(std::size_t bytes);
 void CoTaskMemFree(void* block);
+
+// One block of the task allocator (as StringFromCLSID or GetPalette hand out), freed with the holder.
+template <class T>
+using CTaskMemPtr = CUniqueHandle<T*, &CoTaskMemFree>;

@@ -2,49 +2,42 @@
 // takes another: code that holds interfaces never calls Release by hand.
 #pragma once
 
-#include <utility>
-
 #include "platform/guid.h"
 #include "platform/types.h"
+#include "platform/unique_handle.h"
 
 template <class Interface>
-class CInterfacePtr {
+void ReleaseInterface(Interface* p) {
+    p->Release();
+}
+
+template <class Interface>
+class CInterfacePtr : public CUniqueHandle<Interface*, &ReleaseInterface<Interface>> {
+    using Base = CUniqueHandle<Interface*, &ReleaseInterface<Interface>>;
+
   public:
     CInterfacePtr() = default;
     // Takes over a reference the caller holds: no AddRef.
-    explicit CInterfacePtr(Interface* p) noexcept : m_p(p) {}
-    CInterfacePtr(const CInterfacePtr& other) noexcept : m_p(other.m_p) {
-        if (m_p != nullptr)
-            m_p->AddRef();
-    }
-    CInterfacePtr(CInterfacePtr&& other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
+    explicit CInterfacePtr(Interface* p) noexcept : Base(p) {}
+    CInterfacePtr(const CInterfacePtr& other) noexcept : Base(AddRef(other.get())) {}
+    CInterfacePtr(CInterfacePtr&& other) noexcept = default;
     CInterfacePtr& operator=(CInterfacePtr other) noexcept {
-        std::swap(m_p, other.m_p);
+        Base::operator=(std::move(other));
         return *this;
     }
-    ~CInterfacePtr() { reset(); }
 
-    Interface* get() const noexcept { return m_p; }
-    Interface* operator->() const noexcept { return m_p; }
+    Interface* operator->() const noexcept { return this->get(); }
     // Lent to calls that take the interface, as a plain pointer: the holder keeps its reference.
-    operator Interface*() const noexcept { return m_p; }
+    operator Interface*() const noexcept { return this->get(); }
 
-    void reset() noexcept {
-        if (Interface* p = std::exchange(m_p, nullptr))
-            p->Release();
-    }
-    // Hands the reference to the caller, who releases it; the holder is empty afterwards.
-    [[nodiscard]] Interface* release() noexcept { return std::exchange(m_p, nullptr); }
-
-    // The empty slot a creating call writes its new reference into; a reference held is released first.
-    Interface** put() noexcept {
-        reset();
-        return &m_p;
-    }
-    void** out() noexcept { return reinterpret_cast<void**>(put()); }
+    void** out() noexcept { return reinterpret_cast<void**>(this->put()); }
 
   private:
-    Interface* m_p = nullptr;
+    static Interface* AddRef(Interface* p) noexcept {
+        if (p != nullptr)
+            p->AddRef();
+        return p;
+    }
 };
 
 // Another interface of object (which may be null); empty when the object has none.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/types.h"
+#include "platform/unique_handle.h"
 
 struct RegistryKey;
 using HKEY = RegistryKey*;
@@ -73,6 +74,9 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey);
 LSTATUS RegDeleteValueA(HKEY key, LPCSTR valueName);
 
 LSTATUS RegCloseKey(HKEY key);
+
+// One open key, closed when the holder goes or takes another.
+using COpenKey = CUniqueHandle<HKEY, &RegCloseKey>;
 
 // The store the calls above use: $XDG_DATA_HOME/tendril/registry.reg (the data home is ~/.local/share
 // when XDG_DATA_HOME is unset, empty or relative), or the machine-wide store of the data folder that

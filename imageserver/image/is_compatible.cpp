@@ -1,6 +1,5 @@
 #include "imageserver/image/image_part.h"
 #include "platform/com.h"
-#include "platform/task_mem_ptr.h"
 #include "support/cant.h"
 
 HRESULT CImagePart::IsCompatible(IImage* src) {

@@ -2,7 +2,6 @@
 
 #include "imageserver/server/registry_keys.h"
 #include "platform/com.h"
-#include "platform/task_mem_ptr.h"
 #include "support/cant.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "imageserver/server/registry_keys.h"
 
-#include "platform/open_key.h"
 #include "platform/registry.h"
 
 bool SetKeyValue(const std::string& path, const std::string& subKey, const std::string& datum,

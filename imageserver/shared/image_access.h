@@ -7,7 +7,6 @@
 #include "imageserver/interfaces/i_image_values.h"
 #include "platform/com.h"
 #include "platform/interface_ptr.h"
-#include "platform/task_mem_ptr.h"
 
 // The pixel access of an image (QueryInterface); E_NOINTERFACE for objects without one.
 HRESULT QueryValues(IImage* image, CInterfacePtr<IImageValues>* values);
