@@ -21,18 +21,24 @@ class CShareCheckpoint final : public CBuildCheckpoint {
         if (count < 0 && ++m_phase == kDrawingPhase) {
             m_commands = -static_cast<std::int64_t>(count);
             if (!HandOverFramesAt(0))  // shares of no command, when there are fewer commands than frames
-                return false;
+                return Stop();
         } else if (m_phase == kDrawingPhase && !HandOverFramesAt(count)) {
-            return false;
+            return Stop();
         }
-        return m_progress.Checkpoint(count);
+        return m_progress.Checkpoint(count) || Stop();
     }
 
-    // The finished picture, the last frame.
-    bool LastFrame() { return m_sink.Frame(m_image, m_frames - 1); }
+    // The finished picture, the last frame. A build stopped on its way (a drawing pass broken off
+    // still ends as done) has no last frame: the frames before it are not all there.
+    bool LastFrame() { return !m_stopped && m_next == m_frames - 1 && m_sink.Frame(m_image, m_frames - 1); }
 
   private:
     static constexpr int kDrawingPhase = 2;
+
+    bool Stop() {
+        m_stopped = true;
+        return false;
+    }
 
     // The commands drawn in the first `frame` + 1 frames.
     std::int64_t ShareEnd(int frame) const { return m_commands * (frame + 1) / m_frames; }
@@ -52,6 +58,7 @@ class CShareCheckpoint final : public CBuildCheckpoint {
     int m_phase = 0;
     std::int64_t m_commands = 0;
     int m_next = 0;  // the next frame to hand over
+    bool m_stopped = false;
 };
 
 bool DoesNotOpen(const std::string&) {

@@ -57,10 +57,12 @@ const Functions* LoadFunctions(std::string& problem) {
         Functions functions;
         bool complete = functions.FindIn(library) && library.Loaded();
     };
-    static Loaded loaded;
-    if (!loaded.complete) {
-        problem = loaded.library.Problem();
+    // Kept to the end of the process and never closed: closing a library at exit gains nothing, and
+    // the caches it keeps would then be unreachable, as leaks are.
+    static Loaded* const loaded = new Loaded;
+    if (!loaded->complete) {
+        problem = loaded->library.Problem();
         return nullptr;
     }
-    return &loaded.functions;
+    return &loaded->functions;
 }

@@ -48,9 +48,11 @@ CMainFrame::CMainFrame(CTendrilDoc& doc, CRecentFileList& recentFiles)
       m_editProperties(EditPictureProperties) {}
 
 CMainFrame::~CMainFrame() {
-    // The window's base still hides the pane on its way out, after this frame's parts are gone.
+    // The window's base still hides the pane on its way out, after this frame's parts are gone, and
+    // the history's stack reports its last change as it goes: neither may reach this frame.
     if (m_pRulesPane)
         disconnect(m_pRulesPane, nullptr, this, nullptr);
+    disconnect(&m_history, nullptr, this, nullptr);
 }
 
 bool CMainFrame::Create() {
