@@ -1,4 +1,5 @@
 // Tendril: draws L-systems and lets them grow one generation at a time.
+#include "platform/sanitizer_options.h"
 #include "shell/tendril_app.h"
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/sanitizer_options.h"
 #include "tests/common/test_env.h"
 
 #if defined(TENDRIL_SANITIZED)

@@ -52,6 +52,9 @@ TEST(ThumbnailCommand, IsTheThumbnailerEntrysExecLineWithTheSideBounded) {
 
 // As the plugin runs it: into the file it made and holds, which then reads as the picture.
 TEST(ThumbnailCommand, ARenderGoesIntoTheHeldFile) {
+#if defined(TENDRIL_SANITIZED)
+    GTEST_SKIP() << "a sanitized renderer cannot start under the plugin's memory bound";
+#endif
     const std::string output = testenv::MakeTempDir("kde-thumbnail") + "/held.png";
     const int held = open(output.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(held, 0);

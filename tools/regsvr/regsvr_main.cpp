@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "platform/sanitizer_options.h"
 #include "tools/regsvr/regsvr_run.h"
 
 int main(int argc, char** argv) {

@@ -17,6 +17,7 @@
 #include "document/settings_limits.h"
 #include "document/vrml_scene.h"
 #include "platform/file_write_error.h"
+#include "platform/sanitizer_options.h"
 #include "support/shell_open.h"
 #include "tools/tendril-render/render_fit.h"
 #include "tools/tendril-render/render_image.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sanitizer_options.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {
