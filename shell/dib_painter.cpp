@@ -89,9 +89,15 @@ QImage WidenNibbles(const DibLayout& layout, const BYTE* bits, const QRect& src,
     return part;
 }
 
+// The build's worker draws into the rows while the view copies them, as the picture grows on screen:
+// a pixel copied half drawn is copied again after the next progress report. These reads are left out
+// of the thread checker's sight, as they were while the painter's library read the rows itself.
+#define TENDRIL_READS_GROWING_ROWS __attribute__((no_sanitize("thread")))
+
 // The first pixels of a row of 3-byte pixels as opaque 32-bit ones, four at a time: one shuffle spreads
 // four pixels of a 16-byte load into four lanes. Returns how many it did; the loads never leave the row.
-__attribute__((target("ssse3"))) int Rgb32Of24Ssse3(const BYTE* pixel, QRgb* out, int width) {
+TENDRIL_READS_GROWING_ROWS __attribute__((target("ssse3"))) int Rgb32Of24Ssse3(const BYTE* pixel, QRgb* out,
+                                                                               int width) {
     const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     int x = 0;
@@ -109,7 +115,8 @@ bool CopiesAsRgb32(const BITMAPINFO* info) {
     return info != nullptr && info->bmiHeader.biBitCount == 24 && info->bmiHeader.biCompression == kBiRgb;
 }
 
-bool CopyDibLines(QImage& copy, const BITMAPINFO* info, const BYTE* bits, int first, int count) {
+TENDRIL_READS_GROWING_ROWS bool CopyDibLines(QImage& copy, const BITMAPINFO* info, const BYTE* bits,
+                                             int first, int count) {
     if (!CopiesAsRgb32(info) || bits == nullptr)
         return false;
     const DibLayout layout = LayoutOf(info->bmiHeader);

@@ -26,7 +26,7 @@ QString DroppedDocument(const QMimeData* data) {
     if (!data || !data->hasUrls())
         return QString();
     for (const QUrl& url : data->urls()) {
-        const QString path = url.toLocalFile();
+        QString path = url.toLocalFile();
         if (!path.isEmpty() &&
             QFileInfo(path).suffix().compare(QLatin1String("tdl"), Qt::CaseInsensitive) == 0)
             return path;
