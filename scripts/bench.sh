@@ -18,9 +18,7 @@ suites=("$@")
 for suite in "${suites[@]}"; do
     echo "== $suite" >&2
     case "$suite" in
-        engine) build/bin/engine_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-                    --benchmark_enable_random_interleaving=true &&
-            bench/engine/run_peer_comparison.sh "$build" ;;
+        engine) /usr/bin/python3 bench/engine/figures.py "$build" && bench/engine/run_peer_comparison.sh "$build" ;;
         lines) bench/lines/run.sh "$build" ;;
         imageserver) /usr/bin/python3 bench/imageserver/peers.py build/bin/orvimage_bench &&
             MAGICK_THREAD_LIMIT=1 build/bin/rle8_magick_peer ;;

@@ -128,19 +128,27 @@ void CTendrilView::PaintPicture(QPainter& painter, const QRect& dirty) {
         TraceError(hr, "Can't pImageSrc->GetBits(&pBits) !");
         return;
     }
-    if (CopiesAsRgb32(info)) {
-        PaintCopy(painter, dest, src, info, bits);
+    if (CopiesAsRgb32(info) && PaintCopy(painter, dest, src, info, bits))
         return;
-    }
     DrawDib(painter, dest, info, bits, src);
 }
 
-void CTendrilView::PaintCopy(QPainter& painter, const QRect& dest, const QRect& src, const BITMAPINFO* info,
+bool CTendrilView::PaintCopy(QPainter& painter, const QRect& dest, const QRect& src, const BITMAPINFO* info,
                              const BYTE* bits) {
+    // A picture larger than this is painted from its rows: its copy would cost more memory than its speed
+    // is worth.
+    constexpr qint64 kMostCopiedPixels = qint64{1} << 26;  // 256 MiB of copy
     const QSize size(info->bmiHeader.biWidth, std::abs(info->bmiHeader.biHeight));
+    if (qint64{size.width()} * size.height() > kMostCopiedPixels) {
+        m_copy = QImage();
+        m_copiedLines.clear();
+        return false;
+    }
     if (m_copy.size() != size) {
         m_copy = QImage(size, QImage::Format_RGB32);  // a copy of the same size keeps its block
-        m_copiedLines.assign(static_cast<std::size_t>(size.height()), false);
+        m_copiedLines.assign(m_copy.isNull() ? 0 : static_cast<std::size_t>(size.height()), false);
+        if (m_copy.isNull())
+            return false;  // no memory for it
     }
     if (bits != m_copiedBits) {
         std::fill(m_copiedLines.begin(), m_copiedLines.end(), false);
@@ -159,4 +167,5 @@ void CTendrilView::PaintCopy(QPainter& painter, const QRect& dest, const QRect& 
         line = end;
     }
     painter.drawImage(dest, m_copy, src);
+    return true;
 }

@@ -4,7 +4,8 @@
 // erased, so the repaints of a build do not flicker. A 24-bit picture is painted from a 32-bit copy of
 // its rows, top line first, which a paint brings up to date for the lines it shows after every change
 // of the document, one range of lines at a time; the copy is then painted without a transform or a
-// conversion. Other pictures are painted straight from the image object's rows.
+// conversion. Other pictures, and pictures of more than 64 Mi pixels, are painted straight from the
+// image object's rows.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -47,8 +48,9 @@ class CTendrilView : public QAbstractScrollArea, public CDocumentView {
     // Where the picture lies in the client area, in device pixels.
     QRect PictureRect() const;
     void PaintPicture(QPainter& painter, const QRect& dirty);
-    // Paints src of a 24-bit picture onto dest from the copy, copying the lines that changed first.
-    void PaintCopy(QPainter& painter, const QRect& dest, const QRect& src, const BITMAPINFO* info,
+    // Paints src of a 24-bit picture onto dest from the copy, copying the lines that changed first;
+    // false, with nothing painted, when the picture is too large to be copied.
+    bool PaintCopy(QPainter& painter, const QRect& dest, const QRect& src, const BITMAPINFO* info,
                    const BYTE* bits);
 
     CTendrilDoc& m_doc;

@@ -17,9 +17,9 @@ def interleave(rounds, ours, peer):
     return times
 
 
-def spread(values):
+def spread(values, digits=2):
     """'min / median / max' of values."""
-    return f"{min(values):.2f} / {statistics.median(values):.2f} / {max(values):.2f}"
+    return f"{min(values):.{digits}f} / {statistics.median(values):.{digits}f} / {max(values):.{digits}f}"
 
 
 def line(name, ours_ms, peer_ms, ratios, ratio_name, width=34):
