@@ -111,6 +111,9 @@ ExportResult ExportPicture(ExportFormat format, const CExportJob& job) {
         return NotWrittenResult("no writer for the format of " + job.path);
     // The images a writer makes are released before the runtime is left.
     const CComScope com;
+    // A caller that tells its stops itself spares every command a second call through the wrapper.
+    if (job.stopped != nullptr)
+        return row->write(format, job);
     CStopNoting noting(job.progress);
     const CExportJob watched{job.settings, job.path,    job.growth,     job.imageFactory,
                              noting,       job.inPlace, &noting.stopped};

@@ -35,7 +35,9 @@ struct CExportJob {
     const ImageFactory& imageFactory;
     CBuildCheckpoint& progress;
     bool inPlace = false;
-    const bool* stopped = nullptr;  // ExportPicture's: the progress asked the build to stop
+    // Whether the progress asked the build to stop: the caller's, true once its progress returned
+    // false, or else ExportPicture's own.
+    const bool* stopped = nullptr;
 };
 
 enum class ExportStatus {

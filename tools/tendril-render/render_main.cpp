@@ -70,8 +70,8 @@ int RenderExport(const CPictureSettings& settings, ExportFormat format, const st
     bool overTime = false;
     {
         CRenderProgress progress(stderr, isatty(STDERR_FILENO) == 1, DeadlineOf(options));
-        result = ExportPicture(
-            format, CExportJob{settings, path, options.growth, factory, progress, options.inPlace});
+        result = ExportPicture(format, CExportJob{settings, path, options.growth, factory, progress,
+                                                  options.inPlace, progress.OverTimeFlag()});
         overTime = progress.OverTime();
     }
     // A build stopped at the deadline writes nothing (a mesh aside, which is written as it is made).

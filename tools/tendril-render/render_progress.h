@@ -19,8 +19,9 @@ class CRenderProgress final : public CBuildCheckpoint {
     ~CRenderProgress();
 
     bool Checkpoint(std::int32_t count) override;
-    // Whether the build was stopped at the deadline.
+    // Whether the build was stopped at the deadline: true once a checkpoint has returned false.
     bool OverTime() const { return m_overTime; }
+    const bool* OverTimeFlag() const { return &m_overTime; }
 
   private:
     void Draw(int steps);
