@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 
@@ -92,7 +93,9 @@ COLORREF Representative(const std::vector<Counted>& colours, const Box& box) {
     }
     if (2 * most->count >= total)
         return RGB(most->channel[0], most->channel[1], most->channel[2]);
-    const auto mean = [&](int c) { return static_cast<BYTE>(sum[c] / static_cast<double>(total) + 0.5); };
+    const auto mean = [&](int c) {
+        return static_cast<BYTE>(std::lround(sum[c] / static_cast<double>(total)));
+    };
     return RGB(mean(0), mean(1), mean(2));
 }
 

@@ -38,6 +38,8 @@ class CLoadedLibrary {
 //     #define LIST(F) F(function_a) F(function_b)
 //     struct Functions { static constexpr const char* kLibrary = "libname.so.N";
 //                        TENDRIL_LIBRARY_FUNCTIONS(LIST) };
+// Each member takes its function's own name, which no parentheses may enclose in a declaration.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define TENDRIL_LIBRARY_FUNCTION(name) decltype(&::name) name = nullptr;
 #define TENDRIL_FIND_FUNCTION(name) all = library.Find(name, #name) && all;
 #define TENDRIL_LIBRARY_FUNCTIONS(LIST)    \

@@ -144,14 +144,13 @@ void AppendColour(std::string& out, COLORREF colour, double scale) {
 }  // namespace
 
 std::string MaterialFileName(const std::string& objPath) {
-    const CString path = objPath;
-    std::string title = PathFileTitle(path);
+    std::string title = PathFileTitle(objPath);
     for (char& c : title) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= ' ' || byte == 0x7F)
             c = '_';
     }
-    return PathDirectory(path) + title + ".mtl";
+    return PathDirectory(objPath) + title + ".mtl";
 }
 
 std::optional<CBytePieces> EncodeObj(const CMeshScene& scene, const std::string& materialFileName) {

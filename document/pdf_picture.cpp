@@ -32,6 +32,9 @@ CPdfPicture::CPdfPicture(SIZE size, COLORREF background, COLORREF line, bool ant
     if (m_cairo == nullptr)
         return;
     const CairoFunctions& cairo = *m_cairo;
+    // A table LoadFunctions returns holds every function; the analyzer does not follow the search in
+    // its member initialiser.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     m_surface = cairo.cairo_pdf_surface_create_for_stream(AppendBytes, &m_bytes, size.cx, size.cy);
     cairo.cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_CREATOR, "Tendril");
     m_context = cairo.cairo_create(m_surface);

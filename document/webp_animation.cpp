@@ -34,6 +34,9 @@ CWebPAnimation::CWebPAnimation(SIZE size, COLORREF background, const CGrowthTimi
     if (m_webp == nullptr)
         return;
     WebPConfig& config = m_parts->config;
+    // A table LoadFunctions returns holds every function; the analyzer does not follow the search in
+    // its member initialiser.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     if (!m_webp->WebPConfigInitInternal(&config, WEBP_PRESET_DEFAULT, kEffort, WEBP_ENCODER_ABI_VERSION)) {
         Fail("the installed libwebp does not match the one the program was built with");
         return;

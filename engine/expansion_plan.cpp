@@ -123,6 +123,7 @@ CExpansionPlan::CExpansionPlan(const LetterAlternatives& letters, std::string_vi
         for (const CAlternative& alternative : alternatives) sources.push_back(alternative.text);
     sources.push_back(axiom);
     std::vector<std::size_t> offsets;
+    offsets.reserve(sources.size());
     for (std::string_view text : sources) offsets.push_back(Store(m_arena, text));
     std::vector<std::size_t> fixedOffsets;
     for (const std::string& text : LastFixedTexts(letters, sources))

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -104,7 +105,8 @@ struct Times {
     std::vector<double> ms;
     double At(double q) {
         std::sort(ms.begin(), ms.end());
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * (ms.size() - 1) + 0.5))];
+        const auto last = ms.size() - 1;
+        return ms[std::min(last, static_cast<std::size_t>(std::lround(q * static_cast<double>(last))))];
     }
 };
 

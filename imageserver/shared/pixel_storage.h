@@ -99,10 +99,10 @@ class TValueFill {
             }
             for (; x <= xTo; ++x) StoreValueOf<kBitCount>(row, x, m_value);
         } else if constexpr (kBitCount == 8) {
-            std::memset(row + xFrom, m_value & 0xFF, static_cast<std::size_t>(xTo - xFrom + 1));
+            std::memset(row + xFrom, m_value & 0xFF, static_cast<std::size_t>(xTo - xFrom) + 1);
         } else {
             BYTE* out = row + static_cast<std::size_t>(xFrom) * kBytes;
-            std::size_t left = static_cast<std::size_t>(xTo - xFrom + 1) * kBytes;
+            std::size_t left = (static_cast<std::size_t>(xTo - xFrom) + 1) * kBytes;
             for (; left >= sizeof m_block; left -= sizeof m_block, out += sizeof m_block)
                 std::memcpy(out, m_block, sizeof m_block);
             std::memcpy(out, m_block, left);

@@ -98,7 +98,7 @@ FieldRead TakeFieldText(SettingField field, const QString& text, CPictureSetting
     if (double* real = RealOf(field, settings))
         return ReadReal(field, text, *real);
     std::int64_t whole = 0;
-    const FieldRead read = ReadInteger(field, text, whole);
+    FieldRead read = ReadInteger(field, text, whole);
     if (!read.ok)
         return read;
     if (LONG* value = SignedOf(field, settings))

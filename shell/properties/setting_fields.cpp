@@ -213,8 +213,8 @@ FieldRead ReadRule(SettingField id, const QString& text, bool commands, bool spa
                         ? QT_TRANSLATE_NOOP("CDataExchange", "Character %1, \"%2\", has no matching \"]\".")
                         : QT_TRANSLATE_NOOP("CDataExchange", "Character %1, \"%2\", closes no \"[\".");
                 // Bytes and characters count alike here: the text is plain ASCII by now.
-                const auto index =
-                    static_cast<qsizetype>(alternative.text.data() - bytes.data() + fault.index);
+                const qsizetype index =
+                    (alternative.text.data() - bytes.data()) + static_cast<qsizetype>(fault.index);
                 return Refused(QString(), AtCharacter(what, text, index), static_cast<int>(index + 1));
             }
     }

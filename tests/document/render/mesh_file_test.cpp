@@ -133,7 +133,9 @@ std::uint32_t Word(const std::string& bytes, std::size_t at) {
     return value;
 }
 
-struct Glb {
+// The JSON's destructor may allocate (it frees deep values without recursion), so the check sees an
+// exception leave Glb's implicit noexcept members; a test ends on an allocation failure anyway.
+struct Glb {  // NOLINT(bugprone-exception-escape)
     nlohmann::json json;
     std::string bin;
 };

@@ -61,6 +61,7 @@ ChildEnd RunBounded(const std::vector<std::string>& arguments, const ChildBounds
     // Everything the child needs is made before the fork: after it, only calls that are safe in a
     // child of a threaded process.
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
