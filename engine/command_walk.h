@@ -18,7 +18,8 @@
 // Between brackets the turtle plans up to kPlanAhead commands at a time, with no call out of the
 // walk (its state stays in registers), and the walk then replays them: the effects the outside sees
 // (Commit), each followed by its checkpoint, in the order of the commands. The calls the image and
-// the build see are therefore exactly those of a walk one command at a time.
+// the build see are therefore exactly those of a walk one command at a time; a build that asks for a
+// checkpoint only every so many commands gets every so many's.
 //
 // Turtle:
 //   static constexpr std::size_t kPlanAhead;
@@ -49,6 +50,16 @@ bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& c
         std::int32_t value;
         ~CountKeeper() { stored = value; }
     } counted{count, count};
+    const std::int32_t every = std::max<std::int32_t>(1, task.CommandsPerCheckpoint());
+    std::int32_t untilCheckpoint = every;
+    // Counts one command; false when its checkpoint says the build must stop.
+    const auto counts = [&] {
+        ++counted.value;
+        if (--untilCheckpoint != 0)
+            return true;
+        untilCheckpoint = every;
+        return task.Checkpoint(counted.value);
+    };
 
     std::size_t openGroups = 0;
     std::size_t i = 0;
@@ -69,7 +80,7 @@ bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& c
             --openGroups;
             turtle.LeaveGroup();
             ++i;
-            if (!task.Checkpoint(++counted.value))
+            if (!counts())
                 return false;
             continue;
         }
@@ -87,7 +98,7 @@ bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& c
                 if (!turtle.Counts(k))
                     continue;
             }
-            if (!task.Checkpoint(++counted.value)) {
+            if (!counts()) {
                 turtle.StopAfter(k);
                 return false;
             }

@@ -141,6 +141,43 @@ TEST(DrawTurtle, AStopKeepsWhatWasDrawn) {
     EXPECT_EQ(image.references, 0);
 }
 
+TEST(DrawTurtle, ABuildThatHearsEverySoManyCommandsGetsTheirCountsAndStops) {
+    // Eight counted commands: F, F in the group, its ], then five F.
+    struct Case {
+        std::int32_t every, stopAt;
+        bool ok;
+        std::int64_t calls;
+        std::int32_t last, count;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {1, -1, true, 8, 8, 8, 7},    // every command
+        {3, -1, true, 2, 6, 8, 7},    // 3 and 6; the last two commands go unreported
+        {3, 6, false, 2, 6, 6, 5},    // stops after the sixth
+        {3, 4, true, 2, 6, 8, 7},     // a count never handed cannot stop it
+        {0, -1, true, 8, 8, 8, 7},    // fewer than one is one
+        {100, -1, true, 0, 0, 8, 7},  // none at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.every << " " << c.stopAt);
+        CLSystem2D rules;
+        ASSERT_TRUE(rules.Init("F[F]FFFFF", "", "", "", "", 0.0, 1.0, 0));
+        CCountingCheckpoint measured(c.stopAt, c.every);
+        Box2 box;
+        EXPECT_EQ(rules.Measure(&box, measured), c.ok);
+        EXPECT_EQ(rules.GetCount(), c.count);
+        CCountingCheckpoint drawn(c.stopAt, c.every);
+        CFakeImage image;
+        EXPECT_EQ(rules.Draw(&image, drawn, CImageMapping{}, {1.0, 0, false, false, 1.0}), c.ok);
+        for (const CCountingCheckpoint* task : {&measured, &drawn}) {
+            EXPECT_EQ(task->calls, c.calls);
+            EXPECT_EQ(task->last, c.last);
+        }
+        EXPECT_EQ(rules.GetCount(), c.count);
+        EXPECT_EQ(image.lines.size(), c.lines);
+    }
+}
+
 TEST(DrawTurtle, WidthsThatAreNotNumbersNeverReachTheImage) {
     // "Branches" below 0 from a file: every thinned level's width is not a number; 0 makes it infinite.
     for (double branches : {-1.0, 0.0}) {

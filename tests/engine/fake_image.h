@@ -93,19 +93,23 @@ class CFakeImage final : public IImage, public IImageDraw {
 };
 
 // A build that lets every pass run, or asks it to stop at a given count; it keeps what it was told.
+// It asks for a checkpoint every `every` commands.
 class CCountingCheckpoint final : public CBuildCheckpoint {
   public:
-    explicit CCountingCheckpoint(std::int32_t stopAt = -1) : m_stopAt(stopAt) {}
+    explicit CCountingCheckpoint(std::int32_t stopAt = -1, std::int32_t every = 1)
+        : m_stopAt(stopAt), m_every(every) {}
 
     bool Checkpoint(std::int32_t count) override {
         ++calls;
         last = count;
         return count != m_stopAt;
     }
+    std::int32_t CommandsPerCheckpoint() const override { return m_every; }
 
     std::int64_t calls = 0;
     std::int32_t last = 0;
 
   private:
     std::int32_t m_stopAt;
+    std::int32_t m_every;
 };

@@ -6,17 +6,22 @@
 namespace {
 
 constexpr int kBarSteps = 32;
-// The clock is read once every so many checkpoints: one command costs nanoseconds, a reading of the
+// The clock is read once every so many commands: one command costs nanoseconds, a reading of the
 // clock tens of them, and a drawn line at most the pixels of the picture.
-constexpr int kCheckpointsPerReading = 256;
+constexpr int kCommandsPerReading = 256;
 
 }  // namespace
 
 CRenderProgress::CRenderProgress(std::FILE* out, bool visible, std::optional<Deadline> deadline)
     : m_out(out), m_visible(visible), m_deadline(deadline) {}
 
+std::int32_t CRenderProgress::CommandsPerCheckpoint() const {
+    return m_visible ? 1 : kCommandsPerReading;
+}
+
 bool CRenderProgress::ReadClock() {
-    m_untilClock = kCheckpointsPerReading;
+    // Unseen, a checkpoint comes only every so many commands, and each one reads the clock.
+    m_untilClock = m_visible ? kCommandsPerReading : 1;
     m_overTime = std::chrono::steady_clock::now() >= *m_deadline;
     return m_overTime;
 }

@@ -19,13 +19,15 @@ class CRenderProgress final : public CBuildCheckpoint {
     ~CRenderProgress();
 
     bool Checkpoint(std::int32_t count) override;
+    // Every command while the bar is drawn; else only as often as the deadline's clock is read.
+    std::int32_t CommandsPerCheckpoint() const override;
     // Whether the build was stopped at the deadline: true once a checkpoint has returned false.
     bool OverTime() const { return m_overTime; }
     const bool* OverTimeFlag() const { return &m_overTime; }
 
   private:
     void Draw(int steps);
-    // Inline, as it runs once a command: the clock itself is read only every so many checkpoints.
+    // Inline, as it may run once a command: the clock itself is then read only every so many.
     bool PastDeadline() {
         if (!m_deadline || m_overTime)
             return m_overTime;
