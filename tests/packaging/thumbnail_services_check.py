@@ -13,12 +13,14 @@ names a removed build's server, and a hostile document (wide lines over 196,608 
 the thumbnailer's time limit; afterwards no process of the check is left. Exits 77 (skipped) when the
 service is not installed or a staged check is not run as root (the mount namespace needs it).
 """
+import atexit
 import hashlib
 import os
 import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 
 # The thumbnailer entry's --time-limit, and what a service may add to it (starting, reading the file).
@@ -187,9 +189,21 @@ def main():
     for path in needed[service]:
         if not os.path.exists(path):
             skip(f"{path} is not installed")
+    check = os.path.abspath(__file__)
+    plain_user = service == "gnome" and os.geteuid() == 0
+    if plain_user and subprocess.run(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+                                      "bwrap", "--ro-bind", "/", "/", "true"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        skip("a plain user may make no sandbox here (as in a chroot), so GNOME's factory cannot run its own")
+    if plain_user:
+        # The plain user may not reach the build folder (a checkout under a private home folder): its
+        # documents, caches and this script go to a folder of its own under the system's temporary one.
+        work = tempfile.mkdtemp(prefix="tendril-thumbnails-")
+        shutil.copy(check, f"{work}.py")
+        check = f"{work}.py"
     prepare(service, stage, work)
     env = environment(work)
-    command = ["/usr/bin/python3", os.path.abspath(__file__), "--inner", service, work, host]
+    command = ["/usr/bin/python3", check, "--inner", service, work, host]
     if service == "tumbler":
         command = ["dbus-run-session", "--"] + command
     if service == "kde" and not installed:
@@ -199,14 +213,17 @@ def main():
         env["QT_PLUGIN_PATH"] = "/usr/local/" + os.path.relpath(plugins[0], f"{stage}/usr")
     if service == "kde":
         env["QT_QPA_PLATFORM"] = "offscreen"
-    if service == "gnome" and os.geteuid() == 0:
+    if plain_user:
         # A plain user, as people are: the factory then runs the thumbnailer in its real sandbox.
-        subprocess.run(["chown", "-R", "nobody:nogroup", work], check=True)
+        subprocess.run(["chown", "-R", "nobody:nogroup", work, check], check=True)
         command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"] + command
     if not installed:
         script = 'mount --bind "$0" /usr/local && exec "$@"'
         command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, f"{stage}/usr"] + command
     subprocess.run(command, env=env, check=False, timeout=300)
+    if plain_user:
+        atexit.register(shutil.rmtree, work, True)
+        atexit.register(os.remove, check)
 
     left = leftovers(work)
     if left:
