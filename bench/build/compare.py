@@ -15,19 +15,16 @@ import rounds  # noqa: E402
 ROUNDS = 5
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip())
-        return 2
-    runs = rounds.repetitions([os.path.join(argv[1], "bin", "build_bench")], ROUNDS)
+def main(build):
+    runs = rounds.repetitions([os.path.join(build, "bin", "build_bench")], ROUNDS)
     direct = runs["DirectBuild"]
     print(f"The dragon at 17 steps on 1024 x 1024, threaded build over the direct one, {ROUNDS} repetitions")
     for coalesce in (1, 0):
         threaded = runs[f"ThreadedBuild/coalesce:{coalesce}"]
         name = "coalesced progress" if coalesce else "every progress count"
         print("  " + rounds.line(name, [e["ms"] for e in threaded], [e["ms"] for e in direct],
-                                 [t["ms"] / d["ms"] for t, d in zip(threaded, direct)], "threaded/direct", 22)
-              .replace(" ours ", " threaded ").replace(" peer ", " direct "))
+                                 [t["ms"] / d["ms"] for t, d in zip(threaded, direct)], "threaded/direct", 22,
+                                 ("threaded", "direct")))
         print(f"  {'':22} queue at most {max(e['peak_queue'] for e in threaded):.0f}, event loop late at most "
               f"{max(e['ui_late_ms'] for e in threaded):.0f} ms, "
               f"{statistics.median(e['peak_MiB_above'] for e in threaded):.1f} MiB above the process")
@@ -37,4 +34,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(rounds.run(main, __doc__))

@@ -2,14 +2,32 @@
 falls on both sides alike; each figure is printed with the median of both sides' times and the
 min / median / max of its per-round ratio."""
 import statistics
+import sys
+
+
+def run(main, usage):
+    """main(argument) with the script's one argument; without it, or with more, prints `usage` (the
+    script's doc) and returns 2."""
+    if len(sys.argv) != 2:
+        print(usage.strip())
+        return 2
+    return main(sys.argv[1])
+
+
+def by_turns(rounds, *sides):
+    """Calls each of `sides` in turn, `rounds` times over; returns a list of each side's results."""
+    results = [[] for _ in sides]
+    for _ in range(rounds):
+        for side, out in zip(sides, results):
+            out.append(side())
+    return results
 
 
 def interleave(rounds, ours, peer):
     """Calls ours() then peer() `rounds` times; each returns {name: milliseconds}. Returns
     {name: ([ours ms...], [peer ms...])} for the names both sides measured."""
     times = {}
-    for _ in range(rounds):
-        mine, theirs = ours(), peer()
+    for mine, theirs in zip(*by_turns(rounds, ours, peer)):
         for name in mine.keys() & theirs.keys():
             pair = times.setdefault(name, ([], []))
             pair[0].append(mine[name])
@@ -22,9 +40,10 @@ def spread(values, digits=2):
     return f"{min(values):.{digits}f} / {statistics.median(values):.{digits}f} / {max(values):.{digits}f}"
 
 
-def line(name, ours_ms, peer_ms, ratios, ratio_name, width=34):
-    return (f"{name:{width}} ours {statistics.median(ours_ms):9.3f} ms  peer {statistics.median(peer_ms):9.3f} ms"
-            f"  {ratio_name} {spread(ratios)}  ({len(ratios)} rounds)")
+def line(name, ours_ms, peer_ms, ratios, ratio_name, width=34, sides=("ours", "peer")):
+    """The medians of both sides' times, named by `sides`, and the min / median / max of the ratios."""
+    return (f"{name:{width}} {sides[0]} {statistics.median(ours_ms):9.3f} ms  {sides[1]}"
+            f" {statistics.median(peer_ms):9.3f} ms  {ratio_name} {spread(ratios)}  ({len(ratios)} rounds)")
 
 
 def print_times(times, ratio_name, ratio_of, order=None, width=34):

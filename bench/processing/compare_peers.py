@@ -17,22 +17,22 @@ import rounds  # noqa: E402
 ROUNDS = 3
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip())
-        return 2
+def main(bench):
     env = dict(os.environ, MAGICK_THREAD_LIMIT="1", OMP_NUM_THREADS="1")
-    ours, peers = [], []
-    # Ours and the peers by turns, round after round.
-    for _ in range(ROUNDS):
+
+    def run_ours():
         # The faster of two repetitions: a first call may fault in a result's fresh pages, as the
         # peers' first calls do before their best of several runs.
-        bench = subprocess.run([argv[1], "--benchmark_format=json", "--benchmark_min_time=0.3",
-                                "--benchmark_repetitions=2"], check=True, capture_output=True, text=True)
-        ours.append(rounds.benchmark_ms(bench.stdout))
+        out = subprocess.run([bench, "--benchmark_format=json", "--benchmark_min_time=0.3",
+                              "--benchmark_repetitions=2"], check=True, capture_output=True, text=True).stdout
+        return rounds.benchmark_ms(out)
+
+    def run_peers():
         out = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "peers.py")], check=True,
                              capture_output=True, text=True, env=env).stdout
-        peers.append([line.split() for line in out.splitlines()])
+        return [line.split() for line in out.splitlines()]
+
+    ours, peers = rounds.by_turns(ROUNDS, run_ours, run_peers)
     print(f"{'operation':32} {'ours ms':>9} {'peer':>12} {'peer ms':>9} {'ours/peer':>20}  goal   ({ROUNDS} rounds,"
           " min / median / max)")
     failed = 0
@@ -56,4 +56,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(rounds.run(main, __doc__))

@@ -19,20 +19,18 @@ import rounds  # noqa: E402
 ROUNDS = 5
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip())
-        return 2
-    bench = os.path.join(argv[1], "bin", "shell_bench")
+def main(build):
+    bench = os.path.join(build, "bin", "shell_bench")
     cpus = rounds.idlest_cpus(2)
-    pinned, free = [], []
-    for _ in range(ROUNDS):
-        pinned += rounds.repetitions(["taskset", "-c", ",".join(map(str, cpus)), bench], 1)["SpaceKeyOnTheDragon/iterations:10"]
-        free += rounds.repetitions([bench], 1)["SpaceKeyOnTheDragon/iterations:10"]
+
+    def space_key(*before):
+        return rounds.repetitions([*before, bench], 1)["SpaceKeyOnTheDragon/iterations:10"][0]
+
+    pinned, free = rounds.by_turns(ROUNDS, lambda: space_key("taskset", "-c", ",".join(map(str, cpus))), space_key)
     print(f"Space on the 16-step dragon to the last paint of the 17-step picture, 1024 x 1024, {ROUNDS} rounds")
     print("  " + rounds.line(f"2 processors ({cpus[0]},{cpus[1]}) over unpinned", [e["ms"] for e in pinned],
                              [e["ms"] for e in free], [p["ms"] / f["ms"] for p, f in zip(pinned, free)],
-                             "2 cpus/unpinned", 40).replace(" ours ", " 2 cpus ").replace(" peer ", " unpinned "))
+                             "2 cpus/unpinned", 40, ("2 cpus", "unpinned")))
     for name, entries in (("2 processors", pinned), ("unpinned", free)):
         print(f"  {name:12} paints {statistics.median(e['paints'] for e in entries):.0f}, event loop late at most "
               f"{max(e['ui_late_ms'] for e in entries):.0f} ms (goal <= 50)")
@@ -40,4 +38,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(rounds.run(main, __doc__))

@@ -17,19 +17,16 @@ import rounds  # noqa: E402
 ROUNDS = 5
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip())
-        return 2
-    runs = rounds.repetitions([os.path.join(argv[1], "bin", "svg_bench")], ROUNDS)
+def main(build):
+    runs = rounds.repetitions([os.path.join(build, "bin", "svg_bench")], ROUNDS)
     print(f"SVG against BMP, the whole tendril-render process, {ROUNDS} repetitions (goal < 2 x, SVG < 2 MB)")
     for aa, name in ((0, "plain"), (1, "aa")):
         entries = runs[f"BM_SvgAgainstBmp/aa:{aa}"]
         print("  " + rounds.line(f"{name}, SVG over BMP", [e["ms"] for e in entries], [e["bmp_ms"] for e in entries],
-                                 [e["x_bmp"] for e in entries], "svg/bmp", 18).replace(" ours ", " svg ")
-              .replace(" peer ", " bmp ") + f"  SVG {statistics.median(e['svg_MB'] for e in entries):.2f} MB")
+                                 [e["x_bmp"] for e in entries], "svg/bmp", 18, ("svg", "bmp"))
+              + f"  SVG {statistics.median(e['svg_MB'] for e in entries):.2f} MB")
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(rounds.run(main, __doc__))
