@@ -160,12 +160,18 @@ void Report(benchmark::State& state, Times times, double spaceMs) {
     state.counters["vs_space"] = p95 / spaceMs;
 }
 
+// Opens the window, or skips the benchmark when it cannot.
+bool OpenOrSkip(benchmark::State& state, PaneWindow& w, DWORD steps) {
+    if (w.Open(steps))
+        return true;
+    state.SkipWithError("no window, pane or image server");
+    return false;
+}
+
 void KeystrokeToPicture(benchmark::State& state, DWORD steps) {
     PaneWindow w;
-    if (!w.Open(steps)) {
-        state.SkipWithError("no window, pane or image server");
+    if (!OpenOrSkip(state, w, steps))
         return;
-    }
     for (auto _ : state) {
         const double space = SpaceMedianMs(w);
         Report(state,
@@ -177,10 +183,8 @@ void KeystrokeToPicture(benchmark::State& state, DWORD steps) {
 
 void UndoToPicture(benchmark::State& state, DWORD steps) {
     PaneWindow w;
-    if (!w.Open(steps)) {
-        state.SkipWithError("no window, pane or image server");
+    if (!OpenOrSkip(state, w, steps))
         return;
-    }
     for (auto _ : state) {
         const double space = SpaceMedianMs(w);
         const auto undo = [&](int) { QTest::keyClick(w.newX, Qt::Key_Z, Qt::ControlModifier); };
@@ -199,10 +203,8 @@ void UndoToPicture(benchmark::State& state, DWORD steps) {
 
 void TypingEvery30Ms(benchmark::State& state, DWORD steps) {
     PaneWindow w;
-    if (!w.Open(steps)) {
-        state.SkipWithError("no window, pane or image server");
+    if (!OpenOrSkip(state, w, steps))
         return;
-    }
     QElapsedTimer clock;
     PaintClock paints(clock);
     // Every paint of a finished picture, with the production it should show.
@@ -254,6 +256,14 @@ void TypingEvery30Ms(benchmark::State& state, DWORD steps) {
     state.counters["stale_paints"] = stale;
 }
 
+// One run of `function` at `steps`, timed by hand in milliseconds.
+void Register(const std::string& name, void (*function)(benchmark::State&, DWORD), DWORD steps) {
+    benchmark::RegisterBenchmark(name.c_str(), function, steps)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1);
+}
+
 }  // namespace
 
 // Registers the pane's benchmarks; run by the shell benchmark's main.
@@ -261,17 +271,8 @@ void RegisterRulesPaneBenchmarks() {
     const DWORD largest = LargestDragonSteps();
     for (const DWORD steps : {DWORD{14}, largest}) {
         const std::string size = "/dragon_" + std::to_string(steps) + "_steps";
-        benchmark::RegisterBenchmark(("KeystrokeToPicture" + size).c_str(), KeystrokeToPicture, steps)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1);
-        benchmark::RegisterBenchmark(("UndoToPicture" + size).c_str(), UndoToPicture, steps)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1);
-        benchmark::RegisterBenchmark(("TypingEvery30Ms" + size).c_str(), TypingEvery30Ms, steps)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1);
+        Register("KeystrokeToPicture" + size, KeystrokeToPicture, steps);
+        Register("UndoToPicture" + size, UndoToPicture, steps);
+        Register("TypingEvery30Ms" + size, TypingEvery30Ms, steps);
     }
 }
