@@ -135,10 +135,10 @@ bool CGifAnimation::Frame(const FrameRows& frame, int index) {
     const bool first = index == 0;
     const RECT changed = first ? RECT{0, 0, m_size.cx, m_size.cy} : ChangedRectangle(shown, m_current.data());
     if (IsEmpty(changed)) {
-        m_pendingEnd = end;  // the frame before shows on
+        m_pendingFrame.ShowUntil(end);
         return true;
     }
-    if (m_hasPending && !WritePending())
+    if (m_pendingFrame.Waiting() && !WritePending())
         return false;
     const auto rectWidth = static_cast<std::size_t>(changed.right - changed.left);
     m_pending.resize(rectWidth * static_cast<std::size_t>(changed.bottom - changed.top));
@@ -153,26 +153,21 @@ bool CGifAnimation::Frame(const FrameRows& frame, int index) {
             old[x] = now[x];
         }
     }
-    m_pendingRect = changed;
-    m_pendingEnd = end;
-    m_hasPending = true;
+    m_pendingFrame.Wait(changed, end);
     return true;
 }
 
 bool CGifAnimation::WritePending() {
-    m_hasPending = false;
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
-    control.DelayTime =
-        static_cast<int>(std::clamp<std::int64_t>(m_pendingEnd - m_writtenEnd, 0, kLongestDelay));
+    control.DelayTime = static_cast<int>(m_pendingFrame.Write(kLongestDelay));
     // The first frame covers the whole picture: nothing shows through it.
     control.TransparentColor = m_anyWritten ? m_transparent : NO_TRANSPARENT_COLOR;
-    m_writtenEnd = m_pendingEnd;
     m_anyWritten = true;
     GifByteType extension[4];
     const auto length = static_cast<int>(m_gif->EGifGCBToExtension(&control, extension));
-    const RECT& r = m_pendingRect;
+    const RECT& r = m_pendingFrame.Rect();
     const int width = r.right - r.left;
     if (m_gif->EGifPutExtension(m_file, GRAPHICS_EXT_FUNC_CODE, length, extension) != GIF_OK ||
         m_gif->EGifPutImageDesc(m_file, r.left, r.top, width, r.bottom - r.top, false, nullptr) != GIF_OK)
@@ -186,7 +181,7 @@ bool CGifAnimation::WritePending() {
 }
 
 std::optional<std::string> CGifAnimation::Finish(std::string& error) {
-    if (m_file != nullptr && m_hasPending)
+    if (m_file != nullptr && m_pendingFrame.Waiting())
         WritePending();
     if (m_file == nullptr) {
         error = m_problem.empty() ? "the GIF animation was finished already" : m_problem;

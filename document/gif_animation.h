@@ -15,6 +15,7 @@
 
 #include "document/frame_difference.h"
 #include "document/growth_frames.h"
+#include "document/pending_frame.h"
 
 class CPaletteDither;
 struct GifFunctions;
@@ -55,12 +56,9 @@ class CGifAnimation {
     std::unique_ptr<CPaletteDither> m_dither;
     std::vector<BYTE> m_shown;    // the entries of the picture shown so far, bottom-up rows
     std::vector<BYTE> m_current;  // the entries of the frame at hand
-    // The frame waiting to be written until it is known how long it shows: its rectangle, its
-    // entries there (top-down rows) and when it ends (in hundredths of a second).
-    RECT m_pendingRect{};
+    // The frame waiting to be written (its times in hundredths of a second) and its entries (top-down
+    // rows of its rectangle).
+    CPendingFrame m_pendingFrame;
     std::vector<BYTE> m_pending;
-    std::int64_t m_pendingEnd = 0;
-    bool m_hasPending = false;
-    std::int64_t m_writtenEnd = 0;  // when the last written frame ends
     bool m_anyWritten = false;
 };

@@ -76,23 +76,21 @@ bool CWebPAnimation::Frame(const FrameRows& frame, int index) {
     if (!first) {
         rect = ChangedRectangle(before, frame.bits);
         if (IsEmpty(rect)) {
-            m_pendingEnd = end;  // the frame before shows on
+            m_pendingFrame.ShowUntil(end);
             return true;
         }
         rect.left &= ~1;  // frames start at even places
         rect.top &= ~1;
     }
-    if (m_hasPending && !PushPending())
+    if (m_pendingFrame.Waiting() && !PushPending())
         return false;
     if (!Encode(frame, rect, first))
         return false;
     for (LONG y = rect.top; y < rect.bottom; ++y)
         std::memcpy(m_before.data() + (frame.Line(y) - frame.bits) + 3 * rect.left,
                     frame.Line(y) + 3 * rect.left, 3 * static_cast<std::size_t>(rect.right - rect.left));
-    m_pendingRect = rect;
+    m_pendingFrame.Wait(rect, end);
     m_pendingBlends = !first;
-    m_pendingEnd = end;
-    m_hasPending = true;
     return true;
 }
 
@@ -128,23 +126,20 @@ bool CWebPAnimation::Encode(const FrameRows& frame, const RECT& rect, bool first
 }
 
 bool CWebPAnimation::PushPending() {
-    m_hasPending = false;
     WebPMuxFrameInfo info{};
     info.bitstream.bytes = reinterpret_cast<const std::uint8_t*>(m_pending.data());
     info.bitstream.size = m_pending.size();
-    info.x_offset = m_pendingRect.left;
-    info.y_offset = m_pendingRect.top;
-    info.duration =
-        static_cast<int>(std::clamp<std::int64_t>(m_pendingEnd - m_pushedEnd, 0, kLongestDuration));
+    info.x_offset = m_pendingFrame.Rect().left;
+    info.y_offset = m_pendingFrame.Rect().top;
+    info.duration = static_cast<int>(m_pendingFrame.Write(kLongestDuration));
     info.id = WEBP_CHUNK_ANMF;
     info.dispose_method = WEBP_MUX_DISPOSE_NONE;
     info.blend_method = m_pendingBlends ? WEBP_MUX_BLEND : WEBP_MUX_NO_BLEND;
-    m_pushedEnd = m_pendingEnd;
     return m_webp->WebPMuxPushFrame(m_mux, &info, 1) == WEBP_MUX_OK || Fail("libwebp can't add a frame");
 }
 
 std::optional<std::string> CWebPAnimation::Finish(std::string& error) {
-    if (m_mux != nullptr && m_hasPending)
+    if (m_mux != nullptr && m_pendingFrame.Waiting())
         PushPending();
     if (m_mux != nullptr) {
         WebPMuxAnimParams animation{};

@@ -16,6 +16,7 @@
 
 #include "document/frame_difference.h"
 #include "document/growth_frames.h"
+#include "document/pending_frame.h"
 
 struct WebPFunctions;
 struct WebPMux;
@@ -51,12 +52,9 @@ class CWebPAnimation {
     CGrowthTiming m_timing;
     int m_frameCount;
     std::vector<BYTE> m_before;  // the frame before, as stored
-    // The frame waiting to be pushed until it is known how long it shows: its encoded picture, its
-    // place and when it ends (in thousandths of a second).
+    // The frame waiting to be pushed (its times in thousandths of a second), its encoded picture and
+    // whether it is blended over the frame before.
+    CPendingFrame m_pendingFrame;
     std::string m_pending;
-    RECT m_pendingRect{};
     bool m_pendingBlends = false;
-    std::int64_t m_pendingEnd = 0;
-    bool m_hasPending = false;
-    std::int64_t m_pushedEnd = 0;  // when the last pushed frame ends
 };
