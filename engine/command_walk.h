@@ -36,10 +36,21 @@
 //       as above, but it walks a `[` that is not outermost and a `]` that closes a group it opened
 //       itself, and adds the groups it leaves open to `openGroups`;
 //   bool Counts(std::size_t k): whether the k-th command of the last plan is counted (a `[` is not).
+// A turtle may also take a whole plan at once, for a plan that holds no checkpoint:
+//   void CommitPlan(): the outside effects of every command of the last plan, in order;
+//   std::size_t CountedInPlan() (a turtle that plans groups): how many of them are counted.
 // A failure leaves the open groups entered.
 template <class Turtle>
 concept PlansGroups = requires {
     requires Turtle::kPlansGroups;
+};
+
+template <class Turtle>
+concept CommitsPlans = requires(Turtle& turtle) {
+    turtle.CommitPlan();
+    requires !PlansGroups<Turtle> || requires {
+        turtle.CountedInPlan();
+    };
 };
 
 template <class Turtle>
@@ -92,6 +103,18 @@ bool WalkCommands(std::string_view text, CBuildCheckpoint& task, std::int32_t& c
             planned = turtle.Plan(text, i, to);
         if (planned == 0)
             return false;  // outside the vocabulary
+        if constexpr (CommitsPlans<Turtle>) {
+            std::size_t inPlan = planned;
+            if constexpr (PlansGroups<Turtle>)
+                inPlan = turtle.CountedInPlan();
+            if (inPlan < static_cast<std::size_t>(untilCheckpoint)) {
+                turtle.CommitPlan();
+                counted.value += static_cast<std::int32_t>(inPlan);
+                untilCheckpoint -= static_cast<std::int32_t>(inPlan);
+                i += planned;
+                continue;
+            }
+        }
         for (std::size_t k = 0; k < planned; ++k) {
             turtle.Commit(k);
             if constexpr (PlansGroups<Turtle>) {

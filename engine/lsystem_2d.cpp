@@ -27,13 +27,15 @@ class CPlaneMeasurer : public CPlaneTurtle {
         m_savedBefore = Saved().size();
         m_openBefore = openGroups;
         m_text = text.substr(from);
-        const std::size_t planned = Walk(to - from, openGroups);
+        m_planned = Walk(to - from, openGroups);
         openGroups += m_planGroups;
-        return planned;
+        return m_planned;
     }
 
     void Commit(std::size_t) {}
+    void CommitPlan() {}
     bool Counts(std::size_t k) const { return m_text[k] != '['; }
+    std::size_t CountedInPlan() const { return m_planned - m_planOpened; }
 
     // Walks the block again, as far as the stop, from where it began; the plan never closed a
     // group opened before it, so the saved states below its start are as they were.
@@ -54,6 +56,7 @@ class CPlaneMeasurer : public CPlaneTurtle {
         DoublePair lo{m_box.minX, m_box.minY};
         DoublePair hi{m_box.maxX, m_box.maxY};
         std::size_t groups = 0;  // opened in this block and still open
+        std::size_t opened = 0;  // every `[` of the block
         std::size_t k = 0;
         for (; k < limit; ++k) {
             const char c = m_text[k];
@@ -67,6 +70,7 @@ class CPlaneMeasurer : public CPlaneTurtle {
                     const State copy = state;  // only the copy's address reaches the vector's growth
                     Saved().push_back(copy);
                     ++groups;
+                    ++opened;
                 } else if (c == ']' && groups != 0) {
                     state = Saved().back();
                     Saved().pop_back();
@@ -78,6 +82,7 @@ class CPlaneMeasurer : public CPlaneTurtle {
         }
         m_state = state;
         m_planGroups = groups;
+        m_planOpened = opened;
         const Vec2 min = std::bit_cast<Vec2>(lo), max = std::bit_cast<Vec2>(hi);
         m_box = {min.x, min.y, max.x, max.y};
         return k;
@@ -91,6 +96,8 @@ class CPlaneMeasurer : public CPlaneTurtle {
     std::size_t m_savedBefore = 0;  // saved states when the plan began
     std::size_t m_openBefore = 0;   // groups open when the plan began
     std::size_t m_planGroups = 0;   // groups the plan left open
+    std::size_t m_planned = 0;      // commands in the plan
+    std::size_t m_planOpened = 0;   // its `[`, which are not counted
     std::string_view m_text;
 };
 

@@ -61,20 +61,11 @@ class CPlaneDrawer : public CPlaneTurtle {
         return PlanLines(text.substr(from, to - from), drawing);
     }
 
-    void Commit(std::size_t k) {
-        const std::size_t end = m_lineEnd[k];
-        if (!m_drawable[end])
-            return;
-        if constexpr (Sink::kPixelEnds) {
-            const POINT a = std::bit_cast<POINT>(m_pixels[end - 1]), b = std::bit_cast<POINT>(m_pixels[end]);
-            m_sink.Line(a, b, m_pixelWidth);
-        } else {
-            const Vec2 a = std::bit_cast<Vec2>(m_exact[end - 1]), b = std::bit_cast<Vec2>(m_exact[end]);
-            if constexpr (Sink::kPixelWidth)
-                m_sink.Line(a, b, static_cast<double>(m_pixelWidth));
-            else
-                m_sink.Line(a, b, m_lineWidth);
-        }
+    void Commit(std::size_t k) { LineEndingAt(m_lineEnd[k]); }
+
+    // The lines of the plan in order, without a look at the commands between them.
+    void CommitPlan() {
+        for (std::size_t n = 0; n < m_lineCount; ++n) LineEndingAt(m_lineEnds[n]);
     }
 
     void StopAfter(std::size_t) {}
@@ -92,6 +83,22 @@ class CPlaneDrawer : public CPlaneTurtle {
     }
 
   private:
+    // The line that ends at point `end`, when it is drawable (point 0 never is).
+    void LineEndingAt(std::size_t end) {
+        if (!m_drawable[end])
+            return;
+        if constexpr (Sink::kPixelEnds) {
+            const POINT a = std::bit_cast<POINT>(m_pixels[end - 1]), b = std::bit_cast<POINT>(m_pixels[end]);
+            m_sink.Line(a, b, m_pixelWidth);
+        } else {
+            const Vec2 a = std::bit_cast<Vec2>(m_exact[end - 1]), b = std::bit_cast<Vec2>(m_exact[end]);
+            if constexpr (Sink::kPixelWidth)
+                m_sink.Line(a, b, static_cast<double>(m_pixelWidth));
+            else
+                m_sink.Line(a, b, m_lineWidth);
+        }
+    }
+
     // The walk and the mapping run as two loops: the walk's one chain of additions keeps the
     // position in a register, and the points, mapped apart from it, do not wait on each other.
     // Point 0 is where the plan starts, then comes the end of every move in order; a line runs from
@@ -102,7 +109,7 @@ class CPlaneDrawer : public CPlaneTurtle {
         State state = m_state;
         m_points[0] = state.position;
         std::size_t moves = 0;
-        bool anyLine = false;
+        std::size_t lines = 0;
         std::size_t k = 0;
         for (; k < block.size(); ++k) {
             const PlaneCommand command = PlaneStep(block[k], state.position, state.heading, m_cos, m_sin);
@@ -113,13 +120,14 @@ class CPlaneDrawer : public CPlaneTurtle {
                 m_points[++moves] = state.position;
                 if (command == PlaneCommand::kLine && drawing) {
                     end = static_cast<std::uint16_t>(moves);
-                    anyLine = true;
+                    m_lineEnds[lines++] = end;
                 }
             }
             m_lineEnd[k] = end;
         }
         m_state = state;
-        if (anyLine)  // a plan without a line, as between brackets, maps nothing
+        m_lineCount = lines;
+        if (lines != 0)  // a plan without a line, as between brackets, maps nothing
             MapPoints(moves);
         return k;
     }
@@ -208,6 +216,8 @@ class CPlaneDrawer : public CPlaneTurtle {
     IntPair m_pixels[kPlanAhead + 2];      // their pixels, for a sink that takes pixels
     bool m_drawable[kPlanAhead + 1] = {};  // whether the line ending at a point is drawn; never 0
     std::uint16_t m_lineEnd[kPlanAhead];   // the point a command's line ends at, or 0 for none
+    std::uint16_t m_lineEnds[kPlanAhead];  // the same of each line, in order
+    std::size_t m_lineCount = 0;           // lines in the plan
 };
 
 // Walks `text` from `position` into a sink made of `sinkArguments`.
