@@ -4,9 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "document/big_endian.h"
-#include "document/picture_palette.h"
+#include "document/pixel_colour.h"
 #include "document/png_scanlines.h"
 #include "document/png_strips.h"
 
@@ -119,9 +120,12 @@ std::optional<CBytePieces> EncodePngPieces(const BITMAPINFO* packed,
             indexed.reset();
     }
     if (!indexed) {
-        indexed = PictureColours(*picture);
-        data = indexed ? PaletteCompressed(IndexScanlines(*picture, *indexed, IndexBitDepth(*indexed)))
-                       : RedGreenBlueCompressed(*picture);
+        if (std::optional<SIndexedPicture> counted = IndexedPicture(*picture)) {
+            indexed = std::move(counted->colours);
+            data = PaletteCompressed(counted->scanlines);
+        } else {
+            data = RedGreenBlueCompressed(*picture);
+        }
     }
     if (!data)
         return {};

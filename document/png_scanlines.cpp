@@ -3,8 +3,9 @@
 #include <immintrin.h>
 
 #include <cstring>
+#include <utility>
 
-#include "document/picture_palette.h"
+#include "document/pixel_colour.h"
 #include "document/repeated_pixel.h"
 #include "support/processor_features.h"
 
@@ -197,4 +198,63 @@ SScanlines TwoColourScanlines(const SPictureRows& picture, std::uint32_t second,
     secondSeen = seen != 0;
     FilterUp(out, rowBytes, picture.height);
     return out;
+}
+
+std::optional<SIndexedPicture> IndexedPicture(const SPictureRows& picture) {
+    SIndexedPicture indexed;
+    CColourIndexTable& table = indexed.colours;
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width);
+    SScanlines out = NewScanlines(rowBytes, picture.height);
+    const int bpp = picture.bytesPerPixel;
+    for (int y = 0; y < picture.height; ++y) {
+        BYTE* line = out.bytes.get() + (rowBytes + 1) * static_cast<std::size_t>(y);
+        *line++ = kFilterNone;
+        const BYTE* row = picture.Row(y);
+        const BYTE* lastPixel = row + static_cast<std::ptrdiff_t>(picture.width - 1) * bpp;
+        // The row's last pixel is looked up first; `last` and its index follow the pixels from the left.
+        std::uint32_t last = PixelColour(lastPixel);
+        const int rowEnd = table.IndexOf(last);
+        if (rowEnd < 0)
+            return {};
+        BYTE lastIndex = static_cast<BYTE>(rowEnd);
+        const auto indexOf = [&](std::uint32_t colour) {
+            if (colour != last) {
+                const int index = table.IndexOf(colour);
+                if (index < 0)
+                    return false;
+                last = colour;
+                lastIndex = static_cast<BYTE>(index);
+            }
+            return true;
+        };
+        // Sixteen pixels at a time where they are alike, pixel by pixel where they are not.
+        for (const BYTE* pixel = row; pixel < lastPixel;) {
+            const BYTE* end = lastPixel;
+            if (bpp == 3 && lastPixel - pixel >= 3 * kAlikePixels) {
+                if (SixteenPixelsAlike(pixel)) {
+                    if (!indexOf(PixelColourWithin(pixel)))
+                        return {};
+                    std::memset(line, lastIndex, kAlikePixels);
+                    line += kAlikePixels;
+                    pixel += 3 * kAlikePixels;
+                    continue;
+                }
+                end = pixel + 3 * kAlikePixels;
+            }
+            for (; pixel < end; pixel += bpp) {
+                if (!indexOf(PixelColourWithin(pixel)))
+                    return {};
+                *line++ = lastIndex;
+            }
+        }
+        *line = static_cast<BYTE>(rowEnd);
+    }
+    indexed.bitDepth = IndexBitDepth(table);
+    if (indexed.bitDepth == 8) {
+        FilterUp(out, rowBytes, picture.height);
+        indexed.scanlines = std::move(out);
+    } else {
+        indexed.scanlines = IndexScanlines(picture, table, indexed.bitDepth);
+    }
+    return indexed;
 }
