@@ -1,6 +1,5 @@
 #include "document/png_strips.h"
 
-#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "document/big_endian.h"
+#include "document/isal_functions.h"
 
 namespace {
 
@@ -54,12 +54,13 @@ void GrowRoom(SStrip& strip) {
 }
 
 // Compresses one strip's rows; the last strip ends the deflate stream.
-bool CompressStrip(SStrip& strip, bool last, std::size_t rowBytes, const ScanlineMaker& makeRows) {
+bool CompressStrip(const IsalFunctions& isal, SStrip& strip, bool last, std::size_t rowBytes,
+                   const ScanlineMaker& makeRows) {
     const int batchRows = static_cast<int>(std::max<std::size_t>(1, kBatchBytes / rowBytes));
     const auto batch = std::make_unique_for_overwrite<BYTE[]>(rowBytes * static_cast<std::size_t>(batchRows));
     const auto levelBuffer = std::make_unique_for_overwrite<BYTE[]>(kLevelBufferSize);
     isal_zstream stream;
-    isal_deflate_init(&stream);
+    isal.isal_deflate_init(&stream);
     stream.level = kLevel;
     stream.level_buf = levelBuffer.get();
     stream.level_buf_size = kLevelBufferSize;
@@ -89,7 +90,7 @@ bool CompressStrip(SStrip& strip, bool last, std::size_t rowBytes, const Scanlin
             stream.avail_out =
                 static_cast<std::uint32_t>(std::min<std::size_t>(strip.room - strip.written, UINT32_MAX));
             const std::uint32_t room = stream.avail_out;
-            if (isal_deflate(&stream) != COMP_OK)
+            if (isal.isal_deflate(&stream) != COMP_OK)
                 return false;
             strip.written += room - stream.avail_out;
         } while (stream.avail_in > 0 || stream.avail_out == 0);
@@ -99,13 +100,13 @@ bool CompressStrip(SStrip& strip, bool last, std::size_t rowBytes, const Scanlin
 
 // Runs every strip on up to `threads` threads, each taking the next strip not yet taken; on the
 // calling thread alone when no other can be started.
-void CompressStrips(std::vector<SStrip>& strips, std::size_t rowBytes, const ScanlineMaker& makeRows,
-                    unsigned threads) {
+void CompressStrips(const IsalFunctions& isal, std::vector<SStrip>& strips, std::size_t rowBytes,
+                    const ScanlineMaker& makeRows, unsigned threads) {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t k = next++; k < strips.size(); k = next++) {
             try {
-                strips[k].ok = CompressStrip(strips[k], k + 1 == strips.size(), rowBytes, makeRows);
+                strips[k].ok = CompressStrip(isal, strips[k], k + 1 == strips.size(), rowBytes, makeRows);
             } catch (const std::bad_alloc&) {
                 strips[k].ok = false;
             }
@@ -136,7 +137,9 @@ unsigned CompressionThreads() {
 
 std::optional<CBytePieces> StripedZlibPieces(std::size_t rowBytes, int height, const ScanlineMaker& makeRows,
                                              unsigned threads) {
-    if (height <= 0 || rowBytes == 0)
+    std::string problem;
+    const IsalFunctions* isal = LoadFunctions<IsalFunctions>(problem);
+    if (isal == nullptr || height <= 0 || rowBytes == 0)
         return {};
     const int perStrip = RowsPerStrip(rowBytes);
     std::vector<SStrip> strips;
@@ -145,7 +148,8 @@ std::optional<CBytePieces> StripedZlibPieces(std::size_t rowBytes, int height, c
         strip.first = first;
         strip.count = std::min(perStrip, height - first);
     }
-    CompressStrips(strips, rowBytes, makeRows, std::min(threads, static_cast<unsigned>(strips.size())));
+    CompressStrips(*isal, strips, rowBytes, makeRows,
+                   std::min(threads, static_cast<unsigned>(strips.size())));
     for (const SStrip& strip : strips) {
         if (!strip.ok)
             return {};

@@ -23,7 +23,7 @@ using ScanlineMaker = std::function<void(int first, int count, BYTE* out)>;
 
 // The zlib stream of height rows of rowBytes each, on at most `threads` threads (by default one for
 // each processor, up to eight), as the pieces it was made in: the zlib header, one piece a strip and
-// the checksum. Nothing when the compressor fails or runs out of memory.
+// the checksum. Nothing when the compressor fails, cannot be loaded or runs out of memory.
 std::optional<CBytePieces> StripedZlibPieces(std::size_t rowBytes, int height, const ScanlineMaker& makeRows,
                                              unsigned threads = CompressionThreads());
 
