@@ -18,8 +18,12 @@ class CShareCheckpoint final : public CBuildCheckpoint {
         : m_progress(progress), m_sink(sink), m_image(image), m_frames(frames) {}
 
     bool Checkpoint(std::int32_t count) override {
+        if (count > 0 && m_phase == kMeasuringPhase)
+            m_measured = count;
         if (count < 0 && ++m_phase == kDrawingPhase) {
-            m_commands = -static_cast<std::int64_t>(count);
+            // The shares are of the commands the measuring pass counted: a phase's length is its
+            // text's, which also holds the brackets that open groups and are not counted.
+            m_commands = m_measured;
             if (!HandOverFramesAt(0))  // shares of no command, when there are fewer commands than frames
                 return Stop();
         } else if (m_phase == kDrawingPhase && !HandOverFramesAt(count)) {
@@ -33,6 +37,7 @@ class CShareCheckpoint final : public CBuildCheckpoint {
     bool LastFrame() { return !m_stopped && m_next == m_frames - 1 && m_sink.Frame(m_image, m_frames - 1); }
 
   private:
+    static constexpr int kMeasuringPhase = 1;
     static constexpr int kDrawingPhase = 2;
 
     bool Stop() {
@@ -56,6 +61,7 @@ class CShareCheckpoint final : public CBuildCheckpoint {
     IImage* m_image;
     int m_frames;
     int m_phase = 0;
+    std::int64_t m_measured = 0;  // the last count of the measuring pass
     std::int64_t m_commands = 0;
     int m_next = 0;  // the next frame to hand over
     bool m_stopped = false;

@@ -117,22 +117,31 @@ const std::string kDragon =
     "[Main]\nImage Width=120\nImage Height=90\nBackgr Color=16777215\nLine Color=1984110\n"
     "axiom=FX\nnewf=F\nnewx=X+YF+\nnewy=-FX-Y\nsteps=7\nturn Mul=1\nturn Dev=2\nangle Mul=0\nangle Dev=1\n";
 
+// A plant of bracketed groups: its text is longer than the commands a pass counts.
+const std::string kPlant =
+    "[Main]\nImage Width=120\nImage Height=90\nBackgr Color=16777215\nLine Color=1984110\n"
+    "axiom=F\nnewf=F[+F]F[-F]F\nsteps=3\nturn Mul=1\nturn Dev=7\nangle Mul=1\nangle Dev=2\n";
+
 TEST_F(AnimationOutput, ReadersSeeThePictureGrowToTheStillPicture) {
     const struct {
         const char* what;
-        std::string settings;
+        std::string document;
         const char* extension;
         bool exact;  // the last frame is the still picture pixel for pixel
     } cases[] = {
-        {"plain GIF", "Antialiasing=0\nLine Width=2.\n", ".gif", true},
-        {"antialiased GIF of fewer than 256 colours", "Antialiasing=1\nLine Width=1.5\n", ".gif", true},
-        {"antialiased WebP", "Antialiasing=1\nLine Width=1.5\n", ".webp", true},
+        {"plain GIF", kDragon + "Antialiasing=0\nLine Width=2.\n", ".gif", true},
+        {"antialiased GIF of fewer than 256 colours", kDragon + "Antialiasing=1\nLine Width=1.5\n", ".gif",
+         true},
+        {"antialiased WebP", kDragon + "Antialiasing=1\nLine Width=1.5\n", ".webp", true},
         {"GIF of more than 256 colours, dithered",
-         "Antialiasing=1\nLine Width=1.3\nImage Width=200\nImage Height=150\nsteps=10\n", ".gif", false},
+         kDragon + "Antialiasing=1\nLine Width=1.3\nImage Width=200\nImage Height=150\nsteps=10\n", ".gif",
+         false},
+        {"plain GIF of a bracketed plant", kPlant + "Antialiasing=0\nLine Width=1.\n", ".gif", true},
+        {"antialiased WebP of a bracketed plant", kPlant + "Antialiasing=1\nLine Width=1.5\n", ".webp", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string document = Document("grow.tdl", kDragon + c.settings);
+        const std::string document = Document("grow.tdl", c.document);
         const std::string animation = folder + "/grow" + c.extension;
         ASSERT_EQ(Render({document, folder + "/still.png"}).exitCode, 0);
         const ProcessResult run = Render({"--frames", "10", "--fps", "20", document, animation});
