@@ -1,4 +1,5 @@
 // tendril-render: a document file in, a picture or a scene out, through the program's own build.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,6 +34,15 @@ constexpr int kExitBadInput = 2;
 int Fail(const std::string& reason) {
     std::fprintf(stderr, "tendril-render: %s\n", reason.c_str());
     return kExitBadInput;
+}
+
+// A render lives a few milliseconds and frees its blocks as it goes (the expanded commands before
+// the picture is encoded, the encoder's tables): kept in the process instead of handed back to the
+// system, their pages serve the next blocks without being faulted in and cleared again.
+void KeepFreedMemory() {
+    constexpr int kLargestFromHeap = 32 << 20;  // the allocator's most; larger blocks are mapped
+    mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestFromHeap);
 }
 
 // When the run began, for --time-limit.
@@ -172,6 +182,7 @@ int Render(const RenderOptions& options) {
 
 int main(int argc, char** argv) {
     Started();
+    KeepFreedMemory();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
     const std::optional<RenderOptions> options = ParseRenderArguments(arguments, error);
