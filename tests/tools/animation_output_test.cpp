@@ -113,9 +113,13 @@ double BlockDifference(const Pixels& a, const Pixels& b) {
     return total / blocks;
 }
 
-const std::string kDragon =
-    "[Main]\nImage Width=120\nImage Height=90\nBackgr Color=16777215\nLine Color=1984110\n"
-    "axiom=FX\nnewf=F\nnewx=X+YF+\nnewy=-FX-Y\nsteps=7\nturn Mul=1\nturn Dev=2\nangle Mul=0\nangle Dev=1\n";
+// The dragon at a size and a step count: a key a document holds twice reads as its first.
+std::string Dragon(int width, int height, int steps) {
+    return "[Main]\nImage Width=" + std::to_string(width) + "\nImage Height=" + std::to_string(height) +
+           "\nBackgr Color=16777215\nLine Color=1984110\naxiom=FX\nnewf=F\nnewx=X+YF+\nnewy=-FX-Y\nsteps=" +
+           std::to_string(steps) + "\nturn Mul=1\nturn Dev=2\nangle Mul=0\nangle Dev=1\n";
+}
+const std::string kDragon = Dragon(120, 90, 7);
 
 // A plant of bracketed groups: its text is longer than the commands a pass counts.
 const std::string kPlant =
@@ -133,9 +137,8 @@ TEST_F(AnimationOutput, ReadersSeeThePictureGrowToTheStillPicture) {
         {"antialiased GIF of fewer than 256 colours", kDragon + "Antialiasing=1\nLine Width=1.5\n", ".gif",
          true},
         {"antialiased WebP", kDragon + "Antialiasing=1\nLine Width=1.5\n", ".webp", true},
-        {"GIF of more than 256 colours, dithered",
-         kDragon + "Antialiasing=1\nLine Width=1.3\nImage Width=200\nImage Height=150\nsteps=10\n", ".gif",
-         false},
+        {"GIF of more than 256 colours, dithered", Dragon(200, 150, 10) + "Antialiasing=1\nLine Width=1.3\n",
+         ".gif", false},
         {"plain GIF of a bracketed plant", kPlant + "Antialiasing=0\nLine Width=1.\n", ".gif", true},
         {"antialiased WebP of a bracketed plant", kPlant + "Antialiasing=1\nLine Width=1.5\n", ".webp", true},
     };
@@ -226,9 +229,7 @@ TEST_F(AnimationOutput, OptionsChooseTheFramesTheirTimesAndTheLoop) {
     for (const int d : defaults.delays) total += d;
     EXPECT_EQ(total, 1970 + 1000);
     // By steps, frame k is the still picture of generation k + 1.
-    const std::string steps = kDragon.substr(0, kDragon.find("steps=")) +
-                              "Antialiasing=0\nsteps=3\nturn Mul=1\n" +
-                              "turn Dev=2\nangle Mul=0\nangle Dev=1\n";
+    const std::string steps = Dragon(120, 90, 3) + "Antialiasing=0\n";
     const std::string stepped = Document("steps.tdl", steps);
     ASSERT_EQ(Render({"--by-steps", stepped, folder + "/steps.gif"}).exitCode, 0);
     const Shown shown = ReadWithPillow(python, folder + "/steps.gif", folder + "/steps");
