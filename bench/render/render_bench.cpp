@@ -30,9 +30,11 @@ constexpr LONG kSide = 1024;
 // The private folder the outputs go into.
 std::string g_folder;
 
+// As tendril-render's progress when nobody watches it: asked every 256 commands, never stopping.
 class CNoStop final : public CBuildCheckpoint {
   public:
     bool Checkpoint(std::int32_t) override { return true; }
+    std::int32_t CommandsPerCheckpoint() const override { return 256; }
 };
 
 // The engine's passes on the dragon curve into one image object kept for the whole run.
