@@ -94,7 +94,8 @@ ExportResult WriteAnimationExport(ExportFormat format, const CExportJob& job) {
     const SIZE size{s.m_nImageWidth, s.m_nImageHeight};
     CInterfacePtr<IImage> image;
     HRESULT code = S_OK;
-    const PictureImageStep made = MakePictureImage(job.imageFactory, size, s.m_crBackground, image, &code);
+    // Each build of the frames fills the picture first.
+    const PictureImageStep made = MakeUnfilledPictureImage(job.imageFactory, size, image, &code);
     if (made != PictureImageStep::kDone || size.cx <= 0 || size.cy <= 0)
         return NoImageResult(made == PictureImageStep::kDone ? PictureImageStep::kCreateImage : made, code);
     const int count = GrowthFrameCount(s, job.growth);

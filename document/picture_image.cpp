@@ -10,6 +10,14 @@ HRESULT CreateServerImage(IImage** image) {
 
 PictureImageStep MakePictureImage(const ImageFactory& factory, SIZE size, COLORREF background,
                                   CInterfacePtr<IImage>& image, HRESULT* code) {
+    const PictureImageStep made = MakeUnfilledPictureImage(factory, size, image, code);
+    if (made == PictureImageStep::kDone)
+        FillPicture(image, background);
+    return made;
+}
+
+PictureImageStep MakeUnfilledPictureImage(const ImageFactory& factory, SIZE size,
+                                          CInterfacePtr<IImage>& image, HRESULT* code) {
     image.reset();
     CInterfacePtr<IImage> made;
     HRESULT result = factory(made.put());
@@ -26,7 +34,6 @@ PictureImageStep MakePictureImage(const ImageFactory& factory, SIZE size, COLORR
             *code = result;
         return PictureImageStep::kCreateImage;
     }
-    FillPicture(made, background);
     image = std::move(made);
     return PictureImageStep::kDone;
 }

@@ -20,6 +20,10 @@ enum class PictureImageStep { kDone, kCreateObject, kCreateImage };
 // `image` is left empty and `code` (when given) receives the failed call's result.
 PictureImageStep MakePictureImage(const ImageFactory& factory, SIZE size, COLORREF background,
                                   CInterfacePtr<IImage>& image, HRESULT* code = nullptr);
+// The same, its pixels not yet written: for a caller that fills the picture itself before any other
+// use, so that its fill is the only write to a fresh block.
+PictureImageStep MakeUnfilledPictureImage(const ImageFactory& factory, SIZE size,
+                                          CInterfacePtr<IImage>& image, HRESULT* code = nullptr);
 
 // Fills the whole picture with `background`; an image that cannot draw stays as it is.
 void FillPicture(IImage* image, COLORREF background);

@@ -93,7 +93,7 @@ bool CTendrilDoc::CreateFreshImage() {
     // The running build holds its own reference; breaking it spares drawing a picture nobody sees.
     m_build.Stop();
     const PictureImageStep made =
-        MakePictureImage(m_imageFactory, SIZE{m_nImageWidth, m_nImageHeight}, m_crBackground, m_pImage);
+        MakeUnfilledPictureImage(m_imageFactory, SIZE{m_nImageWidth, m_nImageHeight}, m_pImage);
     if (made == PictureImageStep::kDone)
         return true;
     const std::string message = made == PictureImageStep::kCreateObject
