@@ -39,9 +39,9 @@ int main(int argc, char** argv) {
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 40 / 255.0, 40 / 255.0, 40 / 255.0);
     cairo_paint(cr);
-    for (const char* set : {"short", "long"}) {
+    for (const char* set : {"short", "long", "tiny"}) {
         const std::vector<SSegment> segments = LoadSegments(std::string(argv[1]) + "/" + set + ".txt");
-        for (int width : {1, 3}) {
+        for (int width : {1, 3, 4}) {
             for (bool aa : {false, true}) {
                 double best = 1e300;
                 for (int run = 0; run < 3; ++run) best = std::min(best, DrawMs(cr, segments, width, aa));

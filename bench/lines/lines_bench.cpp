@@ -93,16 +93,16 @@ int main(int argc, char** argv) {
         else
             args.push_back(argv[k]);
     }
-    static std::vector<SSegment> sets[2];
+    static std::vector<SSegment> sets[3];
     if (!folder.empty()) {
-        const char* names[2] = {"short", "long"};
-        for (int k = 0; k < 2; ++k) {
+        const char* names[3] = {"short", "long", "tiny"};
+        for (int k = 0; k < 3; ++k) {
             sets[k] = LoadSegments(folder + "/" + names[k] + ".txt");
             if (sets[k].empty()) {
                 std::fprintf(stderr, "no segments in %s/%s.txt\n", folder.c_str(), names[k]);
                 return 2;
             }
-            for (int width : {1, 3}) {
+            for (int width : {1, 3, 4}) {
                 for (bool aa : {false, true}) {
                     const std::string name =
                         std::string(names[k]) + "-w" + std::to_string(width) + (aa ? "-aa" : "-plain");

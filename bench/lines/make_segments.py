@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes the benchmark's segments: one seed, the same list for every side.
 
-Two sets of 100,000 segments with integer end points inside a 4096 x 4096 image: short ones of 8 to
-64 pixels and long ones of 256 to 512, in random directions. Each line of a file is "x1 y1 x2 y2".
+Three sets of 100,000 segments with integer end points inside a 4096 x 4096 image: short ones of 8 to
+64 pixels, long ones of 256 to 512 and tiny ones of 1 to 4 (shorter than a wide pen, as the turtle's
+steps of a detailed curve are), in random directions. Each line of a file is "x1 y1 x2 y2".
 """
 import math
 import random
@@ -10,7 +11,7 @@ import sys
 
 SIZE = 4096
 COUNT = 100000
-SETS = {"short": (8, 64), "long": (256, 512)}
+SETS = {"short": (8, 64), "long": (256, 512), "tiny": (1, 4)}
 
 
 def write_set(path, rng, lo, hi):

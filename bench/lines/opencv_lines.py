@@ -35,11 +35,11 @@ def main():
     folder = sys.argv[1]
     cv2.setNumThreads(1)
     image = np.full((SIZE, SIZE, 3), 40, np.uint8)
-    for name in ("short", "long"):
+    for name in ("short", "long", "tiny"):
         data = load(f"{folder}/{name}.txt")
         inside = list(data)
         outside = list(data + 2 * SIZE)  # every end point beyond the right and bottom edges
-        for width in (1, 3):
+        for width in (1, 3, 4):
             for mode, line_type in (("plain", cv2.LINE_8), ("aa", cv2.LINE_AA)):
                 drawn = best_ms(image, inside, width, line_type)
                 overhead = best_ms(image, outside, width, line_type)

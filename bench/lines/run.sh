@@ -19,7 +19,7 @@ for program in "$build/bin/lines_bench" "$build/bin/lines_cairo_peer"; do
 done
 
 /usr/bin/python3 "$here/make_segments.py" "$work" "$seed"
-echo "segments: seed $seed, 100,000 short (8-64 px) and 100,000 long (256-512 px) on 4096 x 4096" >&2
+echo "segments: seed $seed, 100,000 short (8-64 px), 100,000 long (256-512 px) and 100,000 tiny (1-4 px) on 4096 x 4096" >&2
 
 rounds=${LINES_ROUNDS:-3}
 # Ours and the two peers by turns, round after round, so that a load that comes and goes on the
