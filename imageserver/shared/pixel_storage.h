@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/types.h"
 
@@ -72,15 +73,15 @@ inline void StoreValueOf(BYTE* row, int x, int value) {
 }
 
 // Stores one value into runs of pixels of rows of the bit count, as StoreValueOf would one by one: the
-// whole bytes between the ends of a run of 1 or 4 bits at once, a longer run of whole bytes per pixel
-// from a block of stored pixels made once for every run.
+// whole bytes between the ends of a run of 1 or 4 bits at once, a run of whole bytes per pixel in
+// 8-byte words of the pixels' repeating pattern. The words take a few shifts to make, so that the fill
+// of a handful of short runs (a wide pen on a short line) costs little more than their stores.
 template <int kBitCount>
 class TValueFill {
   public:
     explicit TValueFill(int value) : m_value(value) {
-        if constexpr (kBitCount >= 16) {
-            for (int k = 0; k < kBlockPixels; ++k) StoreValueOf<kBitCount>(m_block, k, value);
-        }
+        if constexpr (kBitCount >= 16)
+            MakeWords(static_cast<std::uint32_t>(value) & kPixelMask, std::make_index_sequence<kWords>());
     }
 
     // Pixels xFrom .. xTo (inclusive, xFrom <= xTo) of the row.
@@ -102,19 +103,71 @@ class TValueFill {
             std::memset(row + xFrom, m_value & 0xFF, static_cast<std::size_t>(xTo - xFrom) + 1);
         } else {
             BYTE* out = row + static_cast<std::size_t>(xFrom) * kBytes;
-            std::size_t left = (static_cast<std::size_t>(xTo - xFrom) + 1) * kBytes;
-            for (; left >= sizeof m_block; left -= sizeof m_block, out += sizeof m_block)
-                std::memcpy(out, m_block, sizeof m_block);
-            std::memcpy(out, m_block, left);
+            const std::size_t bytes = (static_cast<std::size_t>(xTo - xFrom) + 1) * kBytes;
+            if (bytes < 8) {
+                for (int x = xFrom; x <= xTo; ++x) StoreValueOf<kBitCount>(row, x, m_value);
+                return;
+            }
+            // Whole periods in 16-byte stores, then the words of the part left, each read at a constant
+            // index so that it can stay in a register; the last word ends where the run ends, over
+            // bytes the word before it may have written already.
+            std::size_t k = 0;
+            for (; k + 2 * sizeof m_words <= bytes; k += 2 * sizeof m_words) {
+                std::memcpy(out + k, m_words, sizeof m_words);
+                std::memcpy(out + k + sizeof m_words, m_words, sizeof m_words);
+            }
+            if (k + sizeof m_words <= bytes) {
+                std::memcpy(out + k, m_words, sizeof m_words);
+                k += sizeof m_words;
+            }
+            const std::size_t rest = bytes - k;
+            if (rest >= 8)
+                StoreWord(out + k, m_words[0]);
+            if (rest >= 16)
+                StoreWord(out + k + 8, m_words[1]);
+            if (rest >= 24)
+                StoreWord(out + k + 16, m_words[2]);
+            if (rest >= 32)
+                StoreWord(out + k + 24, m_words[3]);
+            if (rest >= 40)
+                StoreWord(out + k + 32, m_words[4]);
+            if (rest % 8 != 0)
+                StoreWord(out + bytes - 8, m_words[5]);
         }
     }
 
   private:
-    static constexpr int kBlockPixels = 32;
     static constexpr std::size_t kBytes = kBitCount >= 8 ? kBitCount / 8 : 1;
+    // The pattern repeats every 48 bytes, 16 pixels of 3 bytes.
+    static constexpr std::size_t kWords = kBitCount >= 16 ? 6 : 1;
+    static constexpr std::uint64_t kPixelMask = kBitCount >= 32 ? 0xFFFFFFFFu : (1u << kBitCount) - 1;
+
+    // Word j starts at byte 8 j % kBytes of a pixel: the rest of that pixel, then whole pixels (pixel
+    // times kRepeat puts one at every kBytes bytes). Any 8 bytes of a run are the word of the byte
+    // of its pixel they start at: the last word of a run, which starts 8 bytes before the end of a
+    // pixel, is word 5. Each is spelled out at compile time; little-endian, swapped on a big-endian
+    // processor.
+    template <std::size_t... j>
+    void MakeWords(std::uint64_t pixel, std::index_sequence<j...> /*words*/) {
+        const std::uint64_t pixels = pixel * kRepeat;
+        const auto word = [pixel, pixels](std::size_t phase) {
+            const std::uint64_t w = (pixel >> (8 * phase)) | (pixels << (8 * (kBytes - phase)));
+            if constexpr (std::endian::native == std::endian::big)
+                return __builtin_bswap64(w);
+            return w;
+        };
+        ((m_words[j] = word(8 * j % kBytes)), ...);
+    }
+    static void StoreWord(BYTE* at, std::uint64_t word) { std::memcpy(at, &word, sizeof word); }
+    static constexpr std::uint64_t Repeat() {
+        std::uint64_t r = 0;
+        for (std::size_t shift = 0; shift < 64; shift += 8 * kBytes) r |= std::uint64_t{1} << shift;
+        return r;
+    }
+    static constexpr std::uint64_t kRepeat = Repeat();
 
     int m_value;
-    BYTE m_block[kBitCount >= 16 ? kBlockPixels * kBytes : 1] = {};
+    std::uint64_t m_words[kWords] = {};
 };
 
 // The same with the bit count decided per call; other bit counts read 0 and store nothing.

@@ -1,7 +1,7 @@
 // The per-pixel operations that read and write a pixel inside the image at once (GetColor, SetColor,
 // SetValue, GetValue) against the same operations the long way (GetValueRow and ColorOnValue,
-// ValueOnColor and SetValueRow), at every depth, inside and outside the image; and row stores of
-// every length and start against single-pixel stores.
+// ValueOnColor and SetValueRow), at every depth, inside and outside the image; and row stores and
+// fills of one value, of every length and start, against single-pixel stores.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -110,6 +110,37 @@ TEST(PixelShortcuts, RowStoresWriteExactlyTheirRun) {
             }
         }
     }
+}
+
+// Fills of one value from every start to every end within a few whole periods of the 3-byte pattern,
+// with values whose bits reach past the pixel: the pixels StoreValueOf stores, and no byte beside them.
+template <int kBitCount>
+void ExpectValueFillsWriteExactlyTheirRun(std::mt19937& random) {
+    constexpr int kPixels = 60;
+    constexpr std::size_t kRowBytes = (kPixels * kBitCount + 7) / 8 + 8;
+    std::uniform_int_distribution<int> any(INT32_MIN, INT32_MAX);
+    for (int xFrom = 0; xFrom < 17; ++xFrom) {
+        for (int xTo = xFrom; xTo < kPixels; ++xTo) {
+            const int value = any(random);
+            BYTE row[kRowBytes], expected[kRowBytes];
+            for (std::size_t k = 0; k < kRowBytes; ++k) row[k] = expected[k] = static_cast<BYTE>(k * 37 + 5);
+            for (int x = xFrom; x <= xTo; ++x) StoreValueOf<kBitCount>(expected, x, value);
+            TValueFill<kBitCount>(value).Fill(row, xFrom, xTo);
+            ASSERT_EQ(std::vector<BYTE>(row, row + kRowBytes),
+                      std::vector<BYTE>(expected, expected + kRowBytes))
+                << kBitCount << " bits, " << xFrom << " .. " << xTo << ", value " << value;
+        }
+    }
+}
+
+TEST(PixelShortcuts, ValueFillsWriteExactlyTheirRun) {
+    std::mt19937 random(17);
+    ExpectValueFillsWriteExactlyTheirRun<1>(random);
+    ExpectValueFillsWriteExactlyTheirRun<4>(random);
+    ExpectValueFillsWriteExactlyTheirRun<8>(random);
+    ExpectValueFillsWriteExactlyTheirRun<16>(random);
+    ExpectValueFillsWriteExactlyTheirRun<24>(random);
+    ExpectValueFillsWriteExactlyTheirRun<32>(random);
 }
 
 }  // namespace
