@@ -76,7 +76,9 @@ TEST(PngScanlines, CountingWhileIndexingGivesThePaletteAndScanlinesOfTheDefiniti
                 for (int y = 0; y < height; ++y) {
                     for (int x = 0; x < width; ++x) {
                         const std::uint32_t c = Sample(x, y, colours);
-                        std::memcpy(&rows[static_cast<std::size_t>(y * stride + x * bytesPerPixel)], &c, 3);
+                        const std::size_t at = static_cast<std::size_t>(y) * stride +
+                                               static_cast<std::size_t>(x) * bytesPerPixel;
+                        std::memcpy(&rows[at], &c, 3);
                     }
                 }
                 const SPictureRows picture{rows.data(), stride, width, height, bytesPerPixel};
